@@ -1,0 +1,3 @@
+#include "app/accountcontroller.h"
+
+AccountController::AccountController(QObject *parent) : QObject(parent) {}

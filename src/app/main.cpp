@@ -1,0 +1,46 @@
+#include "app/startup.h"
+#include "core/apperror.h"
+#include "core/services.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Velmora_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_DataPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
+
+namespace {
+
+QCoro::Task<void> guardedStart(QQmlApplicationEngine *engine) {
+    try {
+        co_await startApplication(engine);
+    } catch (const std::exception &error) {
+        reportStartupFailure(engine, errorText(error));
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QGuiApplication::setApplicationName(QStringLiteral("velmora"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    int exitCode = 0;
+    {
+        auto engine = std::make_unique<QQmlApplicationEngine>();
+        QCoro::connect(guardedStart(engine.get()), &app, [] {});
+        exitCode = QGuiApplication::exec();
+        engine.reset();
+    }
+    // Services own the SQL worker thread: stop it while the application object lives.
+    Services::global().clear();
+    return exitCode;
+}

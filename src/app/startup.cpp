@@ -1,0 +1,88 @@
+#include "app/startup.h"
+
+#include "app/accountcontroller.h"
+#include "app/windowcontrol.h"
+#include "core/apperror.h"
+#include "core/keyvaluestore.h"
+#include "core/licenseregistry.h"
+#include "core/logging.h"
+#include "core/services.h"
+#include "data/appdatabase.h"
+
+#include <QCoroFuture>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+namespace {
+
+const QUrl mainUrl(QStringLiteral("qrc:/Velmora/App/Main.qml"));
+const QUrl errorWindowUrl(QStringLiteral("qrc:/Velmora/App/StartupErrorWindow.qml"));
+
+void registerFontLicence() {
+    Services::global().put(std::make_unique<LicenseRegistry>())->add({QStringLiteral("fonts")}, [] {
+        QFile file(QStringLiteral(":/assets/fonts/OFL.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(file.readAll());
+    });
+}
+
+// Until the calendar service exists, this is the first lookup of the database and
+// the first statement on it, so the file is opened, created or upgraded here.
+QCoro::Task<void> prepareCalendarDay() {
+    auto *database = Services::global().find<AppDatabase>();
+    const auto row =
+        co_await database->customSelectFirst(QStringLiteral("SELECT COUNT(*) AS count FROM internal_days"));
+    qCDebug(lcApp) << "Lectionary days stored:"
+                   << (row ? row->value("count").toDebugString() : QStringLiteral("0"));
+}
+
+void runFrame(QQmlApplicationEngine *engine, WindowControl *windowControl) {
+    engine->load(mainUrl);
+    const auto roots = engine->rootObjects();
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!window)
+        throw AppError(QStringLiteral("The main window could not be loaded"));
+    windowControl->attach(window);
+}
+
+} // namespace
+
+QCoro::Task<void> startApplication(QQmlApplicationEngine *engine, StartupOptions options) {
+    // The toolkit is bound: main() made the application object before calling us.
+    Services &services = Services::global();
+    services.put(std::make_unique<AccountController>());
+    // This platform has no cloud services: that step is left out.
+    auto *windowControl = services.put(std::make_unique<WindowControl>());
+    windowControl->whenReady();
+    registerFontLicence();
+    services.putBuilder<AppDatabase>(
+        [path = options.databasePath] { return std::make_unique<AppDatabase>(path); });
+    co_await prepareCalendarDay();
+    co_await openKeyValueBox(QStringLiteral("preferences"));
+    co_await openKeyValueBox(QStringLiteral("appData"));
+    if (options.loadFrame)
+        runFrame(engine, windowControl);
+}
+
+void reportStartupFailure(QQmlApplicationEngine *engine, const QString &message) {
+    std::fprintf(stderr, "velmora: start-up failed: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    const QString platform = QGuiApplication::platformName();
+    if (!engine || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        QCoreApplication::exit(1);
+        return;
+    }
+    QQmlComponent component(engine, errorWindowUrl);
+    QObject *window = component.createWithInitialProperties({{QStringLiteral("message"), message}});
+    if (!window) {
+        QCoreApplication::exit(1);
+        return;
+    }
+    window->setParent(engine);
+}

@@ -1,0 +1,63 @@
+#include "core/deploymentsettings.h"
+
+#include "core/logging.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <optional>
+
+namespace {
+
+const QString defaultEndpoint = QStringLiteral("https://content.velmora.example/api/index.php");
+const QString defaultContactAddress = QStringLiteral("support@velmora.example");
+const QString defaultWebAddress = QStringLiteral("https://app.velmora.example");
+
+std::optional<DeploymentSettings> &currentSettings() {
+    static std::optional<DeploymentSettings> settings;
+    return settings;
+}
+
+} // namespace
+
+DeploymentSettings DeploymentSettings::load(const QString &confPath, const QProcessEnvironment &environment) {
+    QString path = confPath;
+    if (path.isEmpty())
+        path = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                   .filePath(QStringLiteral("velmora.conf"));
+    const QSettings file(path, QSettings::IniFormat);
+
+    const auto pick = [&](const char *variable, const char *key, const QString &fallback) {
+        const QString name = QString::fromLatin1(variable);
+        if (environment.contains(name))
+            return environment.value(name);
+        return file.value(QString::fromLatin1(key), fallback).toString();
+    };
+
+    DeploymentSettings settings;
+    settings.endpoint = pick("VELMORA_ENDPOINT", "server/endpoint", defaultEndpoint);
+    settings.signingConstant = pick("VELMORA_SIGNING_CONSTANT", "server/signingConstant", QString());
+    settings.contactAddress = pick("VELMORA_CONTACT_ADDRESS", "server/contactAddress", defaultContactAddress);
+    settings.webAddress = pick("VELMORA_WEB_ADDRESS", "web/address", defaultWebAddress);
+    bool ok = false;
+    const int timeout =
+        pick("VELMORA_NETWORK_TIMEOUT_MS", "server/networkTimeoutMs", QStringLiteral("30000")).toInt(&ok);
+    settings.networkTimeoutMs = ok && timeout > 0 ? timeout : 30000;
+    if (settings.signingConstant.isEmpty())
+        qCWarning(lcCore)
+            << "No request-signing constant is configured; the content server will refuse requests";
+    qCDebug(lcCore) << "Content server endpoint" << settings.endpoint;
+    return settings;
+}
+
+const DeploymentSettings &DeploymentSettings::current() {
+    auto &settings = currentSettings();
+    if (!settings)
+        settings = load();
+    return *settings;
+}
+
+void DeploymentSettings::setCurrent(const DeploymentSettings &settings) {
+    currentSettings() = settings;
+}

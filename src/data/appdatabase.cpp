@@ -1,0 +1,172 @@
+#include "data/appdatabase.h"
+
+#include "core/logging.h"
+#include "data/migrations.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+AppDatabase::AppDatabase(QString path, QObject *parent) : QObject(parent) {
+    m_worker.setMaxThreadCount(1);
+    m_worker.setExpiryTimeout(-1);
+    m_worker.setObjectName(QStringLiteral("velmora-sql"));
+    for (TableKind kind : allTableKinds())
+        m_tables.append(Table(kind, this));
+    // allTableKinds() is in enum order, so m_tables[int(kind)] is that kind's table.
+    // The opening is the first job of the worker, so every later job finds it done.
+    (void)QtConcurrent::run(&m_worker, [this, path = std::move(path)] { open(path); });
+}
+
+AppDatabase::~AppDatabase() {
+    m_worker.waitForDone();
+    m_connection.reset();
+}
+
+QString AppDatabase::defaultPath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        throw AppError(QStringLiteral("Unable to get application documents directory"));
+    return QDir(folder).filePath(QStringLiteral("app.db"));
+}
+
+QList<Table> AppDatabase::allTables() const {
+    QList<Table> tables;
+    for (TableKind kind : allTableKinds())
+        tables.append(table(kind));
+    return tables;
+}
+
+void AppDatabase::open(const QString &requestedPath) {
+    try {
+        const QString path = requestedPath.isEmpty() ? defaultPath() : requestedPath;
+        // SQLite creates the file but not its folder, which a fresh account lacks.
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QDir().mkpath(folder))
+            throw AppError(QStringLiteral("Cannot create the folder %1").arg(folder));
+        auto connection = std::make_unique<SqlConnection>(path);
+
+        const QList<SqlRow> version = connection->select(QStringLiteral("PRAGMA user_version;"));
+        const qint64 *stored = version.isEmpty() ? nullptr : version.first().value("user_version").asInt();
+        const int from = stored ? int(*stored) : 0;
+        if (from != schemaVersion) {
+            // A new file is created, or an old one upgraded, in full or not at all.
+            connection->transaction([&] {
+                if (from == 0) {
+                    for (const Table &table : allTables())
+                        connection->execute(table.createStatement());
+                } else {
+                    upgradeSchema(*connection, from, schemaVersion);
+                }
+                connection->execute(QStringLiteral("PRAGMA user_version = %1;").arg(schemaVersion));
+            });
+            qCDebug(lcData) << "Database schema" << (from == 0 ? "created" : "upgraded") << "at version"
+                            << schemaVersion;
+        }
+        // Has no effect inside a transaction, so it runs after the one above.
+        connection->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        m_hostParameterLimit = connection->hostParameterLimit();
+        m_connection = std::move(connection);
+    } catch (const AppError &error) {
+        qCWarning(lcData) << "Cannot open the database:" << error.message();
+        m_openError = error;
+    } catch (const std::exception &error) {
+        qCWarning(lcData) << "Cannot open the database:" << error.what();
+        m_openError = AppError(QString::fromUtf8(error.what()));
+    }
+}
+
+SqlConnection &AppDatabase::openedConnection() {
+    if (m_openError)
+        m_openError->raise();
+    return *m_connection;
+}
+
+QFuture<QList<SqlRow>> AppDatabase::customSelect(const QString &sql, const SqlValues &arguments) {
+    return run([sql, arguments](SqlConnection &connection) { return connection.select(sql, arguments); });
+}
+
+QFuture<std::optional<SqlRow>> AppDatabase::customSelectFirst(const QString &sql,
+                                                              const SqlValues &arguments) {
+    return run([sql, arguments](SqlConnection &connection) -> std::optional<SqlRow> {
+        const QList<SqlRow> rows = connection.select(sql, arguments);
+        if (rows.isEmpty())
+            return std::nullopt;
+        return rows.first();
+    });
+}
+
+QFuture<void> AppDatabase::customStatement(const QString &sql, const SqlValues &arguments) {
+    return run([sql, arguments](SqlConnection &connection) { connection.execute(sql, arguments); });
+}
+
+QFuture<QList<TypedRow>> AppDatabase::select(const Select &select) {
+    return run([sql = select.sql(), arguments = select.arguments(),
+                tables = select.tables()](SqlConnection &connection) {
+        QList<TypedRow> rows;
+        for (SqlRow &row : connection.select(sql, arguments))
+            rows.append(TypedRow(std::move(row), tables));
+        return rows;
+    });
+}
+
+QFuture<std::optional<TypedRow>> AppDatabase::selectFirst(Select select) {
+    select.limit(1);
+    return run([sql = select.sql(), arguments = select.arguments(),
+                tables = select.tables()](SqlConnection &connection) -> std::optional<TypedRow> {
+        const QList<SqlRow> rows = connection.select(sql, arguments);
+        if (rows.isEmpty())
+            return std::nullopt;
+        return TypedRow(rows.first(), tables);
+    });
+}
+
+static QString deleteSql(const Table &table, const std::optional<Condition> &condition) {
+    QString sql = QStringLiteral("DELETE FROM \"") + table.tableName() + u'"';
+    if (table.alias())
+        sql += QStringLiteral(" AS \"") + *table.alias() + u'"';
+    if (condition)
+        sql += QStringLiteral(" WHERE ") + condition->sql();
+    return sql;
+}
+
+QFuture<qint64> AppDatabase::deleteRows(const Table &table, const std::optional<Condition> &condition) {
+    return run([sql = deleteSql(table, condition),
+                arguments = condition ? condition->arguments() : SqlValues()](SqlConnection &connection) {
+        connection.execute(sql, arguments);
+        return connection.changes();
+    });
+}
+
+QFuture<QList<SqlRow>> AppDatabase::deleteReturningRows(const Table &table,
+                                                        const std::optional<Condition> &condition) {
+    return run([sql = deleteSql(table, condition) + QStringLiteral(" RETURNING *"),
+                arguments = condition ? condition->arguments() : SqlValues()](SqlConnection &connection) {
+        return connection.select(sql, arguments);
+    });
+}
+
+QFuture<void> AppDatabase::clearAllTables() {
+    QStringList deletes;
+    for (const Table &table : allTables())
+        deletes.append(deleteSql(table, std::nullopt));
+    return run([deletes](SqlConnection &connection) {
+        connection.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        try {
+            connection.transaction([&] {
+                for (const QString &sql : deletes)
+                    connection.execute(sql);
+            });
+        } catch (...) {
+            connection.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+            throw;
+        }
+        connection.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    });
+}
+
+QString AppDatabase::quoteIdentifier(const QString &name) {
+    QString quoted = name;
+    quoted.replace(u'`', QStringLiteral("``"));
+    return u'`' + quoted + u'`';
+}

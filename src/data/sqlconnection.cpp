@@ -1,0 +1,157 @@
+#include "data/sqlconnection.h"
+
+#include "core/apperror.h"
+#include "core/logging.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+struct StatementGuard {
+    sqlite3_stmt *statement;
+    ~StatementGuard() { sqlite3_finalize(statement); }
+};
+
+SqlValue columnValue(sqlite3_stmt *statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return SqlValue(static_cast<qint64>(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return SqlValue(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return SqlValue(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+    }
+    case SQLITE_BLOB: {
+        const auto *blob = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        return SqlValue(QByteArray(blob, sqlite3_column_bytes(statement, column)));
+    }
+    default:
+        return SqlValue();
+    }
+}
+
+} // namespace
+
+SqlConnection::SqlConnection(const QString &path) : m_path(path) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int code = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
+    if (code != SQLITE_OK) {
+        const QString message =
+            m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(code));
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        throw AppError(message);
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    // Double-quoted strings are identifiers, never string literals.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_busy_timeout(m_db, 5000);
+}
+
+SqlConnection::~SqlConnection() {
+    sqlite3_close_v2(m_db);
+}
+
+void SqlConnection::execute(const QString &sql, const SqlValues &arguments) {
+    StatementGuard guard{prepare(sql, arguments)};
+    if (!guard.statement)
+        return; // only blanks or a comment
+    int code;
+    while ((code = sqlite3_step(guard.statement)) == SQLITE_ROW) {
+    }
+    if (code != SQLITE_DONE)
+        fail(code);
+}
+
+QList<SqlRow> SqlConnection::select(const QString &sql, const SqlValues &arguments) {
+    StatementGuard guard{prepare(sql, arguments)};
+    QList<SqlRow> rows;
+    if (!guard.statement)
+        return rows;
+    const int count = sqlite3_column_count(guard.statement);
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(QString::fromUtf8(sqlite3_column_name(guard.statement, i)));
+    const auto columns = SqlRow::makeColumns(std::move(names));
+    int code;
+    while ((code = sqlite3_step(guard.statement)) == SQLITE_ROW) {
+        SqlValues values;
+        values.reserve(count);
+        for (int i = 0; i < count; ++i)
+            values.append(columnValue(guard.statement, i));
+        rows.append(SqlRow(columns, std::move(values)));
+    }
+    if (code != SQLITE_DONE)
+        fail(code);
+    return rows;
+}
+
+qint64 SqlConnection::changes() const {
+    return sqlite3_changes64(m_db);
+}
+
+bool SqlConnection::inTransaction() const {
+    return sqlite3_get_autocommit(m_db) == 0;
+}
+
+int SqlConnection::hostParameterLimit() const {
+    return sqlite3_limit(m_db, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+}
+
+sqlite3_stmt *SqlConnection::prepare(const QString &sql, const SqlValues &arguments) {
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    const char *tail = nullptr;
+    const int code = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &statement, &tail);
+    if (code != SQLITE_OK)
+        fail(code);
+    if (!statement)
+        return nullptr;
+    StatementGuard guard{statement};
+    if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";")
+        throw AppError(QStringLiteral("Only one statement may be run at a time: %1").arg(sql));
+    const int parameters = sqlite3_bind_parameter_count(statement);
+    if (arguments.size() > parameters)
+        throw AppError(
+            QStringLiteral("%1 values given for %2 parameters").arg(arguments.size()).arg(parameters));
+    for (int i = 0; i < int(arguments.size()); ++i) {
+        const SqlValue &value = arguments[i];
+        int bound;
+        if (value.isNull()) {
+            bound = sqlite3_bind_null(statement, i + 1);
+        } else if (const auto *n = value.asInt()) {
+            bound = sqlite3_bind_int64(statement, i + 1, *n);
+        } else if (const auto *d = value.asDouble()) {
+            bound = sqlite3_bind_double(statement, i + 1, *d);
+        } else if (const auto *t = value.asText()) {
+            const QByteArray utf8 = t->toUtf8();
+            bound = sqlite3_bind_text64(statement, i + 1, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                        SQLITE_TRANSIENT, SQLITE_UTF8);
+        } else {
+            const QByteArray &blob = *value.asBlob();
+            bound = sqlite3_bind_blob64(statement, i + 1, blob.constData(), sqlite3_uint64(blob.size()),
+                                        SQLITE_TRANSIENT);
+        }
+        if (bound != SQLITE_OK)
+            fail(bound);
+    }
+    guard.statement = nullptr;
+    return statement;
+}
+
+void SqlConnection::fail(int code) const {
+    Q_UNUSED(code);
+    throw AppError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+}
+
+void SqlConnection::rollbackQuietly() {
+    if (!inTransaction())
+        return;
+    char *message = nullptr;
+    if (sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, &message) != SQLITE_OK)
+        qCWarning(lcData) << "Rollback failed:" << message;
+    sqlite3_free(message);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/sqlrow.h"
+
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The one SQLite connection. It lives on, and is used only from, the SQL worker
+// thread; every method runs a statement to completion and throws AppError with
+// SQLite's own message on failure.
+class SqlConnection {
+public:
+    // Opens (creating when absent) the file; the folder must exist.
+    explicit SqlConnection(const QString &path);
+    ~SqlConnection();
+    SqlConnection(const SqlConnection &) = delete;
+    SqlConnection &operator=(const SqlConnection &) = delete;
+
+    // Runs one statement with bound values and no result rows expected.
+    void execute(const QString &sql, const SqlValues &arguments = {});
+    // Runs one statement and returns every row, in the order SQLite gives them.
+    QList<SqlRow> select(const QString &sql, const SqlValues &arguments = {});
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    [[nodiscard]] qint64 changes() const;
+    [[nodiscard]] bool inTransaction() const;
+    // SQLite's limit on host parameters in one statement.
+    [[nodiscard]] int hostParameterLimit() const;
+    [[nodiscard]] const QString &path() const { return m_path; }
+
+    // BEGIN, the body, COMMIT; on failure ROLLBACK and the failure passed on.
+    template <class F> auto transaction(F &&body) -> decltype(body()) {
+        execute(QStringLiteral("BEGIN"));
+        try {
+            if constexpr (std::is_void_v<decltype(body())>) {
+                body();
+                execute(QStringLiteral("COMMIT"));
+            } else {
+                auto result = body();
+                execute(QStringLiteral("COMMIT"));
+                return result;
+            }
+        } catch (...) {
+            rollbackQuietly();
+            throw;
+        }
+    }
+
+private:
+    sqlite3_stmt *prepare(const QString &sql, const SqlValues &arguments);
+    [[noreturn]] void fail(int code) const;
+    void rollbackQuietly();
+
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class AppDatabase;
+
+enum class ColumnType { integer, text, real, dateTime };
+
+// "INTEGER", "TEXT", "REAL"; date-times are stored as INTEGER seconds.
+[[nodiscard]] QString sqlTypeText(ColumnType type);
+
+struct TableColumn {
+    QString name;      // SQL name, case as in the schema
+    QString tableName; // the owning table object's effectiveName
+    ColumnType type = ColumnType::integer;
+    QString constraint; // "" when none
+
+    // "\"name\" TYPE[ constraint]"
+    [[nodiscard]] QString definition() const;
+    // "\"table\".\"name\"", for the statements the typed layer writes.
+    [[nodiscard]] QString qualifiedName() const;
+
+    bool operator==(const TableColumn &other) const = default;
+};
+
+// The nine tables of app.db, in the order of the database's table list.
+enum class TableKind {
+    book,
+    internalReadings,
+    updates,
+    internalDays,
+    responses,
+    section,
+    subsection,
+    internalSundays,
+    bookContents,
+};
+
+// A table object: which table, optionally under which alias. Cheap to make and
+// copy; its column objects are built the first time one is asked for and shared
+// by the copies.
+class Table {
+public:
+    explicit Table(TableKind kind, AppDatabase *database = nullptr,
+                   std::optional<QString> alias = std::nullopt);
+
+    [[nodiscard]] TableKind kind() const { return m_kind; }
+    [[nodiscard]] AppDatabase *database() const { return m_database; }
+    [[nodiscard]] const std::optional<QString> &alias() const { return m_alias; }
+    [[nodiscard]] QString tableName() const;
+    [[nodiscard]] QString effectiveName() const;
+    // The class name of the table object, e.g. "BookTable".
+    [[nodiscard]] QString className() const;
+    // The one alias the table has in joins ("b", "bc", ...); none for updates.
+    [[nodiscard]] std::optional<QString> joinAlias() const;
+
+    [[nodiscard]] const QList<TableColumn> &columns() const;
+    // The column of that SQL name; throws ArgumentError for a name the table lacks.
+    [[nodiscard]] const TableColumn &column(const QString &name) const;
+    [[nodiscard]] bool hasColumn(const QString &name) const;
+    [[nodiscard]] QStringList columnNames() const;
+    [[nodiscard]] QStringList tableConstraints() const;
+    // True once a column object has been built (tests of the lazy building).
+    [[nodiscard]] bool columnsBuilt() const { return m_columns && *m_columns; }
+
+    [[nodiscard]] Table createAliased(const QString &alias) const;
+    // "CREATE TABLE IF NOT EXISTS \"name\" (...);"
+    [[nodiscard]] QString createStatement() const;
+
+    // Same class and same effectiveName; the database is not compared.
+    bool operator==(const Table &other) const;
+
+private:
+    TableKind m_kind;
+    AppDatabase *m_database;
+    std::optional<QString> m_alias;
+    std::shared_ptr<std::unique_ptr<QList<TableColumn>>> m_columns;
+};
+
+size_t qHash(const Table &table, size_t seed = 0);
+
+// The tables in the order of the database's table list.
+[[nodiscard]] QList<TableKind> allTableKinds();
+// table.createAliased(alias).
+[[nodiscard]] Table aliasTable(const Table &table, const QString &alias);

@@ -1,0 +1,214 @@
+#include "data/appdatabase.h"
+#include "support/awaitsync.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Direct access to a file, beside the service, to prepare and inspect it.
+QStringList tablesIn(const QString &path) {
+    SqlConnection connection(path);
+    QStringList names;
+    for (const SqlRow &row :
+         connection.select("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"))
+        names.append(*row.value("name").asText());
+    return names;
+}
+
+qint64 intOf(const SqlRow &row, const QString &column) {
+    const qint64 *value = row.value(column).asInt();
+    return value ? *value : -1;
+}
+
+} // namespace
+
+class TestAppDatabase : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newFileGetsNineTablesAndVersionNine() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("missing/folder/app.db");
+        {
+            AppDatabase database(path);
+            // Issued while the opening is still queued: completes after it.
+            const auto version = awaitSync(database.customSelectFirst("PRAGMA user_version"));
+            QCOMPARE(intOf(*version, "user_version"), 9);
+            const auto keys = awaitSync(database.customSelectFirst("PRAGMA foreign_keys"));
+            QCOMPARE(intOf(*keys, "foreign_keys"), 1);
+            QVERIFY(database.hostParameterLimit() >= 999);
+        }
+        QCOMPARE(tablesIn(path),
+                 QStringList({"book", "internal_readings", "updates", "internal_days", "responses", "section",
+                              "subsection", "internal_sundays", "book_contents"}));
+    }
+
+    void versionNineFileIsLeftAlone() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("app.db");
+        {
+            SqlConnection connection(path);
+            connection.execute("CREATE TABLE only_this (x INTEGER)");
+            connection.execute("PRAGMA user_version = 9");
+        }
+        {
+            AppDatabase database(path);
+            const auto keys = awaitSync(database.customSelectFirst("PRAGMA foreign_keys"));
+            QCOMPARE(intOf(*keys, "foreign_keys"), 1);
+        }
+        QCOMPARE(tablesIn(path), QStringList{"only_this"});
+    }
+
+    void olderVersionWithoutUpgradeFails() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("app.db");
+        {
+            SqlConnection connection(path);
+            connection.execute("PRAGMA user_version = 3");
+        }
+        AppDatabase database(path);
+        QCOMPARE(failureOf(database.customStatement("SELECT 1")), QStringLiteral("Unknown migration from 3"));
+    }
+
+    void openingFailureIsKeptForEveryStatement() {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        AppDatabase database(dir.filePath("blocker/app.db"));
+        const QString first = failureOf(database.customStatement("SELECT 1"));
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(failureOf(database.customSelect("SELECT 1")), first);
+    }
+
+    void subsectionDefaultAndKeyCollision() {
+        QTemporaryDir dir;
+        AppDatabase database(dir.filePath("app.db"));
+        awaitSync(database.customStatement("INSERT INTO book_contents (book_id, line_id) VALUES (1, 1)"));
+        awaitSync(database.customStatement(
+            "INSERT INTO book_contents (book_id, line_id, subsection) VALUES (1, 2, ?)", {SqlValue()}));
+        const auto rows =
+            awaitSync(database.customSelect("SELECT subsection FROM book_contents ORDER BY line_id"));
+        QCOMPARE(rows.at(0).value("subsection"), SqlValue(0));
+        QVERIFY(rows.at(1).value("subsection").isNull());
+
+        QVERIFY(
+            failureOf(database.customStatement("INSERT INTO book_contents (book_id, line_id) VALUES (1, 1)"))
+                .contains("UNIQUE"));
+        QCOMPARE(
+            failureOf(database.customStatement("INSERT INTO book_contents (book_id, line_id) VALUES (2, 1)")),
+            QString());
+    }
+
+    void numberedPlaceholdersAndTypedSelect() {
+        QTemporaryDir dir;
+        AppDatabase database(dir.filePath("app.db"));
+        awaitSync(database.customStatement("INSERT INTO book (id, english, released) VALUES (?1, ?2, ?3)",
+                                           {SqlValue(5), SqlValue("Psalmody"), SqlValue(1)}));
+        awaitSync(
+            database.customStatement("INSERT INTO book (id, english, released) VALUES (6, 'Hidden', 0)"));
+        const Table b = database.book().createAliased("b");
+        const auto rows =
+            awaitSync(database.select(Select(b)
+                                          .where(Condition::greaterThan(b.column("released"), SqlValue(0)))
+                                          .orderBy(b.column("id"))));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().row().value("b.english"), SqlValue("Psalmody"));
+        QVERIFY(rows.first().holds(b));
+    }
+
+    void strictReadTableNamesAliasOrTableName() {
+        QTemporaryDir dir;
+        AppDatabase database(dir.filePath("app.db"));
+        awaitSync(database.customStatement("INSERT INTO book_contents (book_id, line_id) VALUES (9, 1)"));
+        const Table bc = database.bookContents().createAliased("bc");
+        for (const Table &book : {database.book().createAliased("b"), database.book()}) {
+            const auto row = awaitSync(database.selectFirst(
+                Select(bc).leftJoin(book, Condition::sameValue(book.column("id"), bc.column("book_id")))));
+            QVERIFY(row);
+            QVERIFY(row->holds(bc));
+            QVERIFY(!row->holds(book));
+            try {
+                row->requireTable(book);
+                QFAIL("expected an argument error");
+            } catch (const ArgumentError &error) {
+                QCOMPARE(error.message(), QStringLiteral("Invalid table passed to readTable: ") +
+                                              book.effectiveName() +
+                                              ". This row does not contain values for that table. \n"
+                                              "Please use readTableOrNull for outer joins.");
+            }
+        }
+    }
+
+    void deleteCountsOrReturnsRows() {
+        QTemporaryDir dir;
+        AppDatabase database(dir.filePath("app.db"));
+        awaitSync(
+            database.customStatement("INSERT INTO updates (id, book) VALUES (1, 'a'), (2, 'b'), (3, 'c')"));
+        const Table updates = database.updates();
+        QCOMPARE(awaitSync(database.deleteRows(updates, Condition::isIn(updates.column("id"), {1, 2}))), 2);
+        const auto deleted = awaitSync(database.deleteReturningRows(updates));
+        QCOMPARE(deleted.size(), 1);
+        QCOMPARE(deleted.first().value("book"), SqlValue("c"));
+    }
+
+    void transactionIsAllOrNothing() {
+        QTemporaryDir dir;
+        AppDatabase database(dir.filePath("app.db"));
+        const QString failure = failureOf(database.transaction([](SqlConnection &connection) {
+            connection.execute("INSERT INTO updates (id) VALUES (1)");
+            connection.execute("INSERT INTO updates (id) VALUES (1)");
+        }));
+        QVERIFY(failure.contains("UNIQUE"));
+        QCOMPARE(awaitSync(database.customSelect("SELECT * FROM updates")).size(), 0);
+        QCOMPARE(awaitSync(database.transaction([](SqlConnection &connection) {
+                     connection.execute("INSERT INTO updates (id) VALUES (1)");
+                     return connection.changes();
+                 })),
+                 1);
+    }
+
+    void clearAllTablesOnEmptyTables() {
+        QTemporaryDir dir;
+        AppDatabase database(dir.filePath("app.db"));
+        awaitSync(database.clearAllTables());
+        QCOMPARE(intOf(*awaitSync(database.customSelectFirst("PRAGMA foreign_keys")), "foreign_keys"), 1);
+    }
+
+    void clearAllTablesFailingDeleteKeepsEverything() {
+        QTemporaryDir dir;
+        AppDatabase database(dir.filePath("app.db"));
+        awaitSync(database.customStatement("INSERT INTO book (id) VALUES (1)"));
+        awaitSync(database.customStatement("INSERT INTO section (id) VALUES (2)"));
+        awaitSync(database.customStatement("CREATE TRIGGER keep BEFORE DELETE ON section "
+                                           "BEGIN SELECT RAISE(ABORT, 'section is kept'); END"));
+        QCOMPARE(failureOf(database.clearAllTables()), QStringLiteral("section is kept"));
+        QCOMPARE(awaitSync(database.customSelect("SELECT * FROM book")).size(), 1);
+        QCOMPARE(awaitSync(database.customSelect("SELECT * FROM section")).size(), 1);
+        QCOMPARE(intOf(*awaitSync(database.customSelectFirst("PRAGMA foreign_keys")), "foreign_keys"), 1);
+    }
+
+    void quoteIdentifier_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("plain") << "updated_at"
+                               << "`updated_at`";
+        QTest::newRow("backquote") << "a`b"
+                                   << "`a``b`";
+        QTest::newRow("injection") << "x`; DROP TABLE book; --"
+                                   << "`x``; DROP TABLE book; --`";
+    }
+
+    void quoteIdentifier() {
+        QFETCH(QString, name);
+        QFETCH(QString, quoted);
+        QCOMPARE(AppDatabase::quoteIdentifier(name), quoted);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppDatabase)
+#include "tst_appdatabase.moc"
