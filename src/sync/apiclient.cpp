@@ -113,7 +113,9 @@ QCoro::Task<ApiResponse> postToApi(ApiClient &client, FormFields form) {
         throw AppError(QStringLiteral("The content-server client is not configured"));
     if (!client.endpointError().isEmpty())
         throw AppError(client.endpointError());
-    const GzipJsonInterceptor &interceptor = *client.interceptor();
+    // Copies: nothing after the wait below may reach into the client.
+    const GzipJsonInterceptor interceptor = *client.interceptor();
+    const int transferTimeoutMs = client.transferTimeoutMs();
 
     QNetworkRequest request(client.endpoint());
     // Asking for gzip ourselves makes Qt hand the body over as it came, so that it
@@ -155,7 +157,7 @@ QCoro::Task<ApiResponse> postToApi(ApiClient &client, FormFields form) {
         throw AppError(QStringLiteral("The content server answered with status %1").arg(status));
     if (reply->error() == QNetworkReply::OperationCanceledError)
         throw AppError(
-            QStringLiteral("The content server did not answer within %1 ms").arg(client.transferTimeoutMs()));
+            QStringLiteral("The content server did not answer within %1 ms").arg(transferTimeoutMs));
     if (reply->error() != QNetworkReply::NoError)
         throw AppError(reply->errorString());
     if (status == 0)
