@@ -39,6 +39,8 @@ private slots:
         QVERIFY(keyValueBox("appData"));
         QVERIFY(QFile::exists(dir.filePath("config/preferences.json")));
         QVERIFY(QFile::exists(dir.filePath("config/appData.json")));
+        // The installation identifier is made at start-up, before the frame.
+        QCOMPARE(keyValueBox("appData")->getString("baseHash").value_or(QString()).size(), 32);
 
         auto *windowControl = Services::global().find<WindowControl>();
         using R = WindowControl::Request;
