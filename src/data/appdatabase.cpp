@@ -47,9 +47,8 @@ void AppDatabase::open(const QString &requestedPath) {
         auto connection = std::make_unique<SqlConnection>(path);
 
         const QList<SqlRow> version = connection->select(QStringLiteral("PRAGMA user_version;"));
-        // Kept in a named value: asInt() points into it.
-        const SqlValue stored = version.isEmpty() ? SqlValue() : version.first().value("user_version");
-        const int from = stored.asInt() ? int(*stored.asInt()) : 0;
+        const qint64 *stored = version.isEmpty() ? nullptr : version.first().value("user_version").asInt();
+        const int from = stored ? int(*stored) : 0;
         if (from != schemaVersion) {
             // A new file is created, or an old one upgraded, in full or not at all.
             connection->transaction([&] {
