@@ -1,5 +1,6 @@
 #include "calendar/calendarservice.h"
 
+#include "calendar/copticdatetext.h"
 #include "calendar/lectionaryday.h"
 #include "core/apperror.h"
 #include "core/logging.h"
@@ -23,6 +24,12 @@ QVariant CalendarService::readingDayIdValue() const {
     if (!m_day.readingDayId)
         return QVariant::fromValue(nullptr);
     return *m_day.readingDayId;
+}
+
+QString CalendarService::copticDateText(AppLocalizations *catalog) const {
+    if (!catalog)
+        return {};
+    return ::copticDateText(m_day.copticDate, *catalog);
 }
 
 QCoro::Task<void> CalendarService::initCalendarService(QDateTime now) {

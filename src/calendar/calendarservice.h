@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/calendarday.h"
+#include "l10n/applocalizations.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -69,6 +70,9 @@ public:
     Q_INVOKABLE [[nodiscard]] bool isSunday() const { return m_day.isSunday(); }
     Q_INVOKABLE [[nodiscard]] CopticDate easterDate() const { return m_day.easterDate(); }
     Q_INVOKABLE [[nodiscard]] QDateTime gregorianDateTime() const { return m_day.gregorianDateTime(); }
+    // The Coptic date in that catalog's locale (a binding that passes L10n.catalog
+    // is evaluated again when the locale changes). Empty for a null catalog.
+    Q_INVOKABLE [[nodiscard]] QString copticDateText(AppLocalizations *catalog) const;
 
 signals:
     void changed();

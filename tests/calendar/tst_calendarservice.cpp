@@ -75,6 +75,9 @@ private slots:
         QCOMPARE(service->easter(), CopticDate::fromGregorian(QDate(2024, 5, 5)));
         QCOMPARE(service->nativity(), CopticDate(1740, 4, 29));
         QCOMPARE(service->gregorianDateTime(), QDateTime(QDate(2024, 3, 2), QTime(0, 0)));
+        const auto english = AppLocalizationsLookup(LocaleKey(u"en"));
+        QCOMPARE(service->copticDateText(english.get()), QStringLiteral("Meshir 23, 1740"));
+        QCOMPARE(service->copticDateText(nullptr), QString());
 
         // The same day again changes nothing and says nothing.
         awaitSync(service->computeCalendarDay(morningOf(QDate(2024, 3, 2))));
