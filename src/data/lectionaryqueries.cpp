@@ -1,9 +1,7 @@
 #include "data/lectionaryqueries.h"
 
-#include "core/apperror.h"
 #include "data/appdatabase.h"
-
-#include <cmath>
+#include "data/record.h"
 
 namespace {
 
@@ -17,25 +15,13 @@ const QString selectReadingPassagesSql = QStringLiteral(
     "ReadingTime = ?3 AND ReadingType = ?4");
 const QString countInternalDaysSql = QStringLiteral("SELECT COUNT(*) AS _c0 FROM internal_days");
 
-// SQLite keeps whatever type a value was written with, so an integer column may
-// hold a real (read truncated) or a text of digits; anything else is a fault of
-// the stored data and fails the row.
+// Read as the record fields of integer columns are, so that the same stored
+// value converts (or fails) alike in a record and in a key row.
 std::optional<qint64> integerColumn(const SqlRow &row, const QString &column) {
-    const SqlValue value = row.value(column);
-    if (value.isNull())
-        return std::nullopt;
-    if (const qint64 *integer = value.asInt())
+    const RecordValue value = convertStoredValue(row.value(column), ColumnType::integer);
+    if (const auto *integer = std::get_if<qint64>(&value))
         return *integer;
-    if (const double *real = value.asDouble(); real && std::isfinite(*real))
-        return static_cast<qint64>(std::trunc(*real));
-    if (const QString *text = value.asText()) {
-        bool ok = false;
-        const qint64 parsed = text->trimmed().toLongLong(&ok);
-        if (ok)
-            return parsed;
-    }
-    throw AppError(
-        QStringLiteral("Column %1 holds %2, which is no integer").arg(column, value.toDebugString()));
+    return std::nullopt;
 }
 
 template <class Row> QList<Row> rowsOf(const QList<SqlRow> &rows) {

@@ -70,7 +70,7 @@ private slots:
                  QList<InternalDayKeyRow>({{5, 1, 5, 3, 2}}));
         exec("UPDATE internal_days SET FromMonth = 'three'");
         QCOMPARE(failureOf(selectInternalDay(*m_database, 1, 5)),
-                 QStringLiteral("Column FromMonth holds 'three', which is no integer"));
+                 QStringLiteral("Cannot read 'three' as an integer"));
     }
 
     void databaseFailureReachesTheCaller() {
