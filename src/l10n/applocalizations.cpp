@@ -51,7 +51,13 @@ struct CatalogLanguage {
 };
 
 const CatalogLanguage catalogLanguages[] = {
-    {QLatin1String("en"), &catalogs::en},
+    {QLatin1String("ar"), &catalogs::ar}, {QLatin1String("de"), &catalogs::de},
+    {QLatin1String("en"), &catalogs::en}, {QLatin1String("es"), &catalogs::es},
+    {QLatin1String("fr"), &catalogs::fr}, {QLatin1String("id"), &catalogs::id},
+    {QLatin1String("it"), &catalogs::it}, {QLatin1String("nl"), &catalogs::nl},
+    {QLatin1String("pt"), &catalogs::pt}, {QLatin1String("th"), &catalogs::th},
+    {QLatin1String("tr"), &catalogs::tr}, {QLatin1String("ur"), &catalogs::ur},
+    {QLatin1String("zh"), &catalogs::zh},
 };
 
 const Table *tableForLanguage(const QString &language) {
@@ -141,7 +147,12 @@ QString AppLocalizations::selectFrom(std::span<const Choice> Table::*field, cons
 
 std::unique_ptr<AppLocalizations> AppLocalizationsLookup(const LocaleKey &locale) {
     const Table *table = nullptr;
-    table = tableForLanguage(locale.language());
+    if (locale.language() == QLatin1String("zh") && locale.script() == QLatin1String("Hans"))
+        table = &catalogs::zhHans;
+    else if (locale.language() == QLatin1String("zh") && locale.script() == QLatin1String("Hant"))
+        table = &catalogs::zhHant;
+    else
+        table = tableForLanguage(locale.language());
     if (!table) {
         throw ArgumentError(QStringLiteral("AppLocalizations.delegate failed to load unsupported locale \"") +
                             locale.toString() +
@@ -160,6 +171,7 @@ const QList<LocaleKey> &supportedLocales() {
         QList<LocaleKey> list;
         for (const CatalogLanguage &entry : catalogLanguages)
             list << LocaleKey(QString(entry.language));
+        list << LocaleKey(u"zh", u"Hans") << LocaleKey(u"zh", u"Hant");
         return list;
     }();
     return locales;

@@ -40,20 +40,20 @@ struct DateLineForm {
 // A field left empty (or null) takes the value of the parent table; only the two
 // Chinese script tables have a parent.
 struct Table {
-    std::u16string_view localeName;
+    std::u16string_view localeName = {};
     const Table *parent = nullptr;
-    std::span<const Text> texts;
+    std::span<const Text> texts = {};
     // The "other" text of every selection.
-    std::u16string_view unknown;
+    std::u16string_view unknown = {};
     const PluralForms *updateCount = nullptr;
     // Null in a table without a parent: the date, a line break, the Coptic date.
     const DateLineForm *dateLine = nullptr;
-    std::span<const Choice> roleLabels;
+    std::span<const Choice> roleLabels = {};
     // Only the entries in which the reader's role names differ from roleLabels.
-    std::span<const Choice> roleDisplayNames;
-    std::span<const Choice> languageNames;
-    std::span<const Choice> readingTypes;
-    std::span<const Choice> copticMonths;
+    std::span<const Choice> roleDisplayNames = {};
+    std::span<const Choice> languageNames = {};
+    std::span<const Choice> readingTypes = {};
+    std::span<const Choice> copticMonths = {};
 };
 
 // The month names in Latin letters that most catalogs share.

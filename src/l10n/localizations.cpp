@@ -16,7 +16,7 @@ Localizations *Localizations::instance() {
     Services &services = Services::global();
     if (auto *existing = services.find<Localizations>())
         return existing;
-    return services.put(std::make_unique<Localizations>());
+    return services.put(std::make_unique<Localizations>(nullptr));
 }
 
 Localizations *Localizations::create(QQmlEngine *, QJSEngine *) {

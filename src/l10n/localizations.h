@@ -22,8 +22,10 @@ class Localizations : public QObject {
     Q_PROPERTY(AppLocalizations *catalog READ catalog NOTIFY catalogChanged)
 
 public:
-    // Starts with the English catalog.
-    explicit Localizations(QObject *parent = nullptr);
+    // Starts with the English catalog. No default argument on purpose: a default
+    // constructible singleton would be built by QML itself (Qt 6.4 prefers the
+    // constructor to create()), apart from the registered one.
+    explicit Localizations(QObject *parent);
     ~Localizations() override;
 
     // The registered instance, registered now when missing; owned by the registry.

@@ -67,9 +67,8 @@ constexpr Text texts[] = {
     {FeatureCloudSyncBody,
      u"Sync your settings from the cloud across your devices and receive live content updates on books!"},
     {FeatureMultilingualTitle, u"Multilingual Support"},
-    {FeatureMultilingualBody,
-     u"In addition to English, Coptic, and Arabic, we have additional language support "
-     u"for German and French. More languages to come!"},
+    {FeatureMultilingualBody, u"In addition to English, Coptic, and Arabic, we have additional language "
+                              u"support for German and French. More languages to come!"},
     {FeatureTransliterationTitle, u"Transliteration"},
     {FeatureTransliterationBody, u"Use our transliteration feature to help you pray in Coptic or Arabic."},
     {FeatureReportIssueTitle, u"Report an Issue"},
@@ -77,8 +76,7 @@ constexpr Text texts[] = {
                              u"click on any text. Receive progress updates via email."},
     {FeatureWebAppTitle, u"Web Application"},
     {FeatureWebAppBody,
-     u"No installation, no problem! Use the web app on any browser without any installation. "
-     u"\nVisit us @\n"},
+     u"No installation, no problem! Use the web app on any browser without any installation. \nVisit us @\n"},
     {Skip, u"Skip"},
     {Next, u"Next"},
     {Back, u"Back"},

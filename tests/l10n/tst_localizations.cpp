@@ -21,17 +21,33 @@ private slots:
         QCOMPARE(&localizationsOf(), Localizations::instance()->catalog());
     }
 
-    void unsupportedLocaleFallsBackToEnglishWithoutReload() {
+    void switchingMakesANewCatalogOnce() {
         auto *scope = Localizations::instance();
         QSignalSpy changed(scope, &Localizations::catalogChanged);
-        AppLocalizations *before = scope->catalog();
-        scope->setLocale(LocaleKey(u"he"));
-        scope->setLocale(LocaleKey(u"en", {}, u"GB"));
-        QCOMPARE(changed.count(), 0);
-        QCOMPARE(scope->catalog(), before);
+        QPointer<AppLocalizations> english = scope->catalog();
+        scope->setLocale(LocaleKey(u"ar", {}, u"EG"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(localizationsOf().localeName(), QStringLiteral("ar"));
+        scope->setLocale(LocaleKey(u"ar"));
+        QCOMPARE(changed.count(), 1);
+        scope->setLocale(LocaleKey(u"zh", u"Hant", u"TW"));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(localizationsOf().localeName(), QStringLiteral("zh_Hant"));
+        QTRY_VERIFY(english.isNull());
     }
 
-    void qmlBindingFollowsTheCatalog() {
+    void unsupportedLocaleFallsBackToEnglish() {
+        auto *scope = Localizations::instance();
+        scope->setLocale(LocaleKey(u"fr"));
+        QSignalSpy changed(scope, &Localizations::catalogChanged);
+        scope->setLocale(LocaleKey(u"he"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(localizationsOf().localeName(), QStringLiteral("en"));
+        scope->setLocale(LocaleKey(u"cop"));
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void qmlBindingsFollowTheLocale() {
         QQmlEngine engine;
         QQmlComponent component(&engine);
         component.setData(
@@ -50,6 +66,12 @@ private slots:
         QCOMPARE(object->property("updates").toString(), QStringLiteral("3 updates"));
         QCOMPARE(object->property("role").toString(), QStringLiteral("People"));
         QCOMPARE(object->property("locale").toString(), QStringLiteral("en"));
+
+        Localizations::instance()->setLocale(LocaleKey(u"de"));
+        QCOMPARE(object->property("library").toString(), QStringLiteral("Bibliothek"));
+        QCOMPARE(object->property("updates").toString(), QStringLiteral("3 aktualisierungen"));
+        QCOMPARE(object->property("role").toString(), QStringLiteral("Volk"));
+        QCOMPARE(object->property("locale").toString(), QStringLiteral("de"));
     }
 };
 
