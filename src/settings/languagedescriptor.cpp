@@ -1,6 +1,7 @@
 #include "settings/languagedescriptor.h"
 
 #include <QHash>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -98,6 +99,12 @@ std::optional<LANGUAGES> languageOf(const QVariant &value) {
     }
     if (value.metaType() == QMetaType::fromType<LanguageDescriptor>())
         return value.value<LanguageDescriptor>().language();
+    // A map written in QML arrives as a script value.
+    if (value.metaType() == QMetaType::fromType<QJSValue>()) {
+        const QJSValue script = value.value<QJSValue>();
+        if (script.isObject() || script.isString())
+            return languageOf(script.toVariant());
+    }
     return std::nullopt;
 }
 
