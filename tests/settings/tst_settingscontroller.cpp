@@ -273,11 +273,10 @@ private slots:
 
     void refusedFontSizes_data() {
         QTest::addColumn<double>("size");
-        QTest::newRow("zero") << 0.0;
+        QTest::newRow("zero: 2.0 decreased by 2") << 2.0 - 2.0;
         QTest::newRow("negative") << -1.0;
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
         QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
-        QTest::newRow("decrease from 2") << 2.0 - 2.0;
     }
     void refusedFontSizes() {
         QFETCH(double, size);
