@@ -19,9 +19,10 @@ struct InterfaceLocale {
 // catalogs look only at the script.
 [[nodiscard]] InterfaceLocale interfaceLocaleOf(const LanguageDescriptor &language);
 
-// What switches the interface to a locale: the message catalogs register their
-// implementation in the service registry. Until one is registered the settings
-// controller only logs the switch.
+// What switches the interface to a locale: the implementation that drives the
+// message catalogs is registered under this type in the service registry
+// (Services::put<InterfaceLocaleSwitch>). Until one is, the settings controller
+// only logs the switch.
 class InterfaceLocaleSwitch {
 public:
     virtual ~InterfaceLocaleSwitch() = default;
