@@ -2,6 +2,7 @@
 
 #include "app/accountcontroller.h"
 #include "app/windowcontrol.h"
+#include "core/appdatastore.h"
 #include "core/apperror.h"
 #include "core/keyvaluestore.h"
 #include "core/licenseregistry.h"
@@ -69,6 +70,7 @@ QCoro::Task<void> startApplication(QQmlApplicationEngine *engine, StartupOptions
     co_await prepareCalendarDay();
     co_await openKeyValueBox(QStringLiteral("preferences"));
     co_await openKeyValueBox(QStringLiteral("appData"));
+    co_await appDataStore()->logSessionBaseHash();
     if (options.loadFrame)
         runFrame(engine, windowControl);
 }

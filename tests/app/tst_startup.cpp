@@ -45,6 +45,8 @@ private slots:
         QVERIFY(settings);
         QCOMPARE(settings->store(), keyValueBox("preferences"));
         QCOMPARE(keyValueBox("preferences")->getString("pref_theme"), std::optional<QString>("system"));
+        // The installation identifier is made at start-up, before the frame.
+        QCOMPARE(keyValueBox("appData")->getString("baseHash").value_or(QString()).size(), 32);
 
         auto *windowControl = Services::global().find<WindowControl>();
         using R = WindowControl::Request;
