@@ -1,3 +1,4 @@
+#include "app/qmlplugins.h"
 #include "app/startup.h"
 #include "core/apperror.h"
 #include "core/services.h"
@@ -5,14 +6,8 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Velmora_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_DataPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_CalendarPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 namespace {
 
