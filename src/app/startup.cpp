@@ -2,6 +2,8 @@
 
 #include "app/accountcontroller.h"
 #include "app/windowcontrol.h"
+#include "calendar/calendarservice.h"
+#include "core/appdatastore.h"
 #include "core/apperror.h"
 #include "core/keyvaluestore.h"
 #include "core/licenseregistry.h"
@@ -32,16 +34,6 @@ void registerFontLicence() {
     });
 }
 
-// Until the calendar service exists, this is the first lookup of the database and
-// the first statement on it, so the file is opened, created or upgraded here.
-QCoro::Task<void> prepareCalendarDay() {
-    auto *database = Services::global().find<AppDatabase>();
-    const auto row =
-        co_await database->customSelectFirst(QStringLiteral("SELECT COUNT(*) AS count FROM internal_days"));
-    qCDebug(lcApp) << "Lectionary days stored:"
-                   << (row ? row->value("count").toDebugString() : QStringLiteral("0"));
-}
-
 void runFrame(QQmlApplicationEngine *engine, WindowControl *windowControl) {
     engine->load(mainUrl);
     const auto roots = engine->rootObjects();
@@ -63,9 +55,12 @@ QCoro::Task<void> startApplication(QQmlApplicationEngine *engine, StartupOptions
     registerFontLicence();
     services.putBuilder<AppDatabase>(
         [path = options.databasePath] { return std::make_unique<AppDatabase>(path); });
-    co_await prepareCalendarDay();
+    // The calendar's count of lectionary days is the first statement on the
+    // database, so the file is opened, created or upgraded here.
+    co_await calendarService()->initCalendarService();
     co_await openKeyValueBox(QStringLiteral("preferences"));
     co_await openKeyValueBox(QStringLiteral("appData"));
+    co_await appDataStore()->logSessionBaseHash();
     if (options.loadFrame)
         runFrame(engine, windowControl);
 }
