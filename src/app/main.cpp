@@ -11,6 +11,7 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_DataPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CalendarPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 

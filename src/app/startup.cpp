@@ -10,6 +10,7 @@
 #include "core/logging.h"
 #include "core/services.h"
 #include "data/appdatabase.h"
+#include "settings/settingscontroller.h"
 
 #include <QCoroFuture>
 #include <QFile>
@@ -35,6 +36,8 @@ void registerFontLicence() {
 }
 
 void runFrame(QQmlApplicationEngine *engine, WindowControl *windowControl) {
+    // The frame is built from the settings, which read the open "preferences" now.
+    settingsController();
     engine->load(mainUrl);
     const auto roots = engine->rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());

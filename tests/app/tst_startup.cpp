@@ -5,6 +5,7 @@
 #include "core/licenseregistry.h"
 #include "core/services.h"
 #include "data/appdatabase.h"
+#include "settings/settingscontroller.h"
 #include "support/awaitsync.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_DataPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CalendarPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
@@ -41,6 +43,10 @@ private slots:
         QVERIFY(keyValueBox("appData"));
         QVERIFY(QFile::exists(dir.filePath("config/preferences.json")));
         QVERIFY(QFile::exists(dir.filePath("config/appData.json")));
+        auto *settings = Services::global().find<SettingsController>();
+        QVERIFY(settings);
+        QCOMPARE(settings->store(), keyValueBox("preferences"));
+        QCOMPARE(keyValueBox("preferences")->getString("pref_theme"), std::optional<QString>("system"));
         // The installation identifier is made at start-up, before the frame.
         QCOMPARE(keyValueBox("appData")->getString("baseHash").value_or(QString()).size(), 32);
 
