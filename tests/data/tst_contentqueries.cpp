@@ -1,9 +1,7 @@
-#include "data/appdatabase.h"
 #include "data/contentqueries.h"
-#include "support/awaitsync.h"
+#include "support/fixturedatabase.h"
 
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -12,21 +10,14 @@ namespace {
 
 using Verse = std::pair<qint64, qint64>;
 
-void execute(AppDatabase &database, const QList<std::pair<QString, SqlValues>> &statements) {
-    awaitSync(database.transaction([statements](SqlConnection &connection) {
-        for (const auto &[sql, arguments] : statements)
-            connection.execute(sql, arguments);
-    }));
-}
-
-void insertLine(QList<std::pair<QString, SqlValues>> &statements, qint64 book, qint64 line, SqlValue response,
-                SqlValue section, qint64 chapter, qint64 verse) {
+void insertLine(FixtureStatements &statements, qint64 book, qint64 line, SqlValue response, SqlValue section,
+                qint64 chapter, qint64 verse) {
     statements.append({"INSERT INTO book_contents (book_id, line_id, response_id, role, section, chapter, "
                        "verse, updated_at) VALUES (?, ?, ?, 11, ?, ?, ?, 1700000000)",
                        {book, line, std::move(response), std::move(section), chapter, verse}});
 }
 
-void insertText(QList<std::pair<QString, SqlValues>> &statements, qint64 response, const QString &english) {
+void insertText(FixtureStatements &statements, qint64 response, const QString &english) {
     statements.append({"INSERT INTO responses (response_id, english, arabic, bible_reference, updated_at) "
                        "VALUES (?, ?, ?, ?, 1600000000)",
                        {response, english, QString(u'\u0622' + english), "{}"}});
@@ -61,7 +52,7 @@ constexpr qint64 versesPerChapter = 25;
 constexpr qint64 bibleSection = 40;
 
 void fillBible(AppDatabase &database) {
-    QList<std::pair<QString, SqlValues>> statements;
+    FixtureStatements statements;
     QList<qint64> order;
     for (qint64 i = 0; i < 3 * versesPerChapter; ++i)
         order.append(i);
@@ -78,7 +69,7 @@ void fillBible(AppDatabase &database) {
     // Same places as verses inside every range below, but without a responses row.
     insertLine(statements, bibleBookId, 900, 9999, bibleSection, 3, 17);
     insertLine(statements, bibleBookId, 901, nullptr, bibleSection, 2, 3);
-    execute(database, statements);
+    fillFixture(database, statements);
 }
 
 } // namespace
@@ -86,18 +77,11 @@ void fillBible(AppDatabase &database) {
 class TestContentQueries : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    int m_files = 0;
+    FixtureDatabases m_databases;
     std::unique_ptr<AppDatabase> m_database;
 
 private slots:
-    // A new file for every test and every row of a table. Selects without ORDER BY
-    // return their rows backwards, so that a query that relies on the index order
-    // instead of asking for line order shows it.
-    void init() {
-        m_database = std::make_unique<AppDatabase>(m_dir.filePath(QString::number(++m_files)));
-        awaitSync(m_database->customStatement("PRAGMA reverse_unordered_selects = ON"));
-    }
+    void init() { m_database = m_databases.next(); }
     void cleanup() { m_database.reset(); }
 
     void emptyBookTable() {
@@ -109,21 +93,22 @@ private slots:
     }
 
     void releasedBooksAgainstAllBooks() {
-        execute(*m_database, {{"INSERT INTO book (id, english, released) VALUES (1, 'None', NULL), "
-                               "(2, 'Zero', 0), (3, 'One', 1), (4, 'Two', 2)",
-                               {}}});
+        fillFixture(*m_database, {{"INSERT INTO book (id, english, released) VALUES (1, 'None', NULL), "
+                                   "(2, 'Zero', 0), (3, 'One', 1), (4, 'Two', 2)",
+                                   {}}});
         QCOMPARE(idsOf(awaitSync(selectReleasedBooks(*m_database))), QList<qint64>({3, 4}));
         QCOMPARE(idsOf(awaitSync(selectAllBooks(*m_database))), QList<qint64>({1, 2, 3, 4}));
         QCOMPARE(awaitSync(countBooks(*m_database)), std::optional<qint64>(4));
     }
 
     void findByIdReadsTheWholeRecord() {
-        execute(*m_database,
-                {{"INSERT INTO book (id, english, description_thai, price, released, updated_at) "
-                  "VALUES (7, 'Agpeya', 'desc', 2.5, 1, 1700000000)",
-                  {}},
-                 {"INSERT INTO section (id, coptic, is_collapsed, updated_at) VALUES (9, 'x', 1, 1600000000)",
-                  {}}});
+        fillFixture(
+            *m_database,
+            {{"INSERT INTO book (id, english, description_thai, price, released, updated_at) "
+              "VALUES (7, 'Agpeya', 'desc', 2.5, 1, 1700000000)",
+              {}},
+             {"INSERT INTO section (id, coptic, is_collapsed, updated_at) VALUES (9, 'x', 1, 1600000000)",
+              {}}});
         const BookData book{{.id = 7,
                              .english = "Agpeya",
                              .descriptionThai = "desc",
@@ -141,7 +126,7 @@ private slots:
     }
 
     void storedValueThatDoesNotFitFailsTheQuery() {
-        execute(*m_database, {{"INSERT INTO book (id, released) VALUES (1, 'soon')", {}}});
+        fillFixture(*m_database, {{"INSERT INTO book (id, released) VALUES (1, 'soon')", {}}});
         QCOMPARE(failureOf(selectAllBooks(*m_database)),
                  QStringLiteral("Column released of book: Cannot read 'soon' as an integer"));
     }
@@ -185,12 +170,12 @@ private slots:
     }
 
     void bookLineRowsInLineOrderWithWhatTheJoinsFound() {
-        execute(*m_database,
-                {{"INSERT INTO section (id, english) VALUES (5, 'Psalm')", {}},
-                 {"INSERT INTO responses (response_id, english) VALUES (70, 'Alleluia')", {}},
-                 {"INSERT INTO book_contents (book_id, line_id, response_id, section) VALUES "
-                  "(3, 30, 70, 6), (3, 10, 70, 5), (4, 15, 70, 5), (3, 20, 71, 5), (3, 5, NULL, NULL)",
-                  {}}});
+        fillFixture(*m_database,
+                    {{"INSERT INTO section (id, english) VALUES (5, 'Psalm')", {}},
+                     {"INSERT INTO responses (response_id, english) VALUES (70, 'Alleluia')", {}},
+                     {"INSERT INTO book_contents (book_id, line_id, response_id, section) VALUES "
+                      "(3, 30, 70, 6), (3, 10, 70, 5), (4, 15, 70, 5), (3, 20, 71, 5), (3, 5, NULL, NULL)",
+                      {}}});
         const QList<BookLineRow> rows = awaitSync(selectBookLineRows(*m_database, 3));
         QList<qint64> lineIds;
         for (const BookLineRow &row : rows)
