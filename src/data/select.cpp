@@ -73,6 +73,16 @@ QList<Table> Select::tables() const {
     return tables;
 }
 
+QString Select::resultColumns(const QList<Table> &tables) {
+    QStringList selected;
+    for (const Table &table : tables) {
+        for (const TableColumn &column : table.columns())
+            selected.append(column.qualifiedName() + QStringLiteral(" AS \"") + table.effectiveName() + u'.' +
+                            column.name + u'"');
+    }
+    return selected.join(QStringLiteral(", "));
+}
+
 static QString fromClause(const Table &table) {
     QString text = u'"' + table.tableName() + u'"';
     if (table.alias())
@@ -81,19 +91,16 @@ static QString fromClause(const Table &table) {
 }
 
 QString Select::sql() const {
-    QStringList selected;
+    QString selected;
     if (!m_onlyColumns.isEmpty()) {
+        QStringList names;
         for (const TableColumn &column : m_onlyColumns)
-            selected.append(column.qualifiedName());
+            names.append(column.qualifiedName());
+        selected = names.join(QStringLiteral(", "));
     } else {
-        for (const Table &table : tables()) {
-            for (const TableColumn &column : table.columns())
-                selected.append(column.qualifiedName() + QStringLiteral(" AS \"") + table.effectiveName() +
-                                u'.' + column.name + u'"');
-        }
+        selected = resultColumns(tables());
     }
-    QString text = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) +
-                   QStringLiteral(" FROM ") + fromClause(m_from);
+    QString text = QStringLiteral("SELECT ") + selected + QStringLiteral(" FROM ") + fromClause(m_from);
     for (const Join &join : m_joins)
         text += (join.outer ? QStringLiteral(" LEFT OUTER JOIN ") : QStringLiteral(" INNER JOIN ")) +
                 fromClause(join.table) + QStringLiteral(" ON ") + join.on.sql();

@@ -49,6 +49,9 @@ public:
     [[nodiscard]] SqlValues arguments() const;
     // The table objects of the result, the selected one first.
     [[nodiscard]] QList<Table> tables() const;
+    // Every column of the tables as "\"b\".\"id\" AS \"b.id\"", comma-separated: the
+    // select list of a typed select, for SQL texts that need their own clauses.
+    [[nodiscard]] static QString resultColumns(const QList<Table> &tables);
 
 private:
     struct Join {
