@@ -37,6 +37,7 @@ public:
     [[nodiscard]] bool isNull() const { return std::holds_alternative<std::monostate>(m_value); }
     [[nodiscard]] const Object *asObject() const { return std::get_if<Object>(&m_value); }
     [[nodiscard]] const Array *asArray() const { return std::get_if<Array>(&m_value); }
+    [[nodiscard]] const QString *asString() const { return std::get_if<QString>(&m_value); }
 
     // Compact JSON text, as JSON.stringify writes it: no blanks, non-ASCII text
     // kept as is, numbers in their shortest round-trip form.

@@ -102,6 +102,8 @@ int SqlConnection::hostParameterLimit() const {
 }
 
 sqlite3_stmt *SqlConnection::prepare(const QString &sql, const SqlValues &arguments) {
+    if (m_trace)
+        m_trace(sql);
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
     const char *tail = nullptr;
@@ -150,6 +152,8 @@ void SqlConnection::fail(int code) const {
 void SqlConnection::rollbackQuietly() {
     if (!inTransaction())
         return;
+    if (m_trace)
+        m_trace(QStringLiteral("ROLLBACK"));
     char *message = nullptr;
     if (sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, &message) != SQLITE_OK)
         qCWarning(lcData) << "Rollback failed:" << message;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -28,6 +30,9 @@ public:
     // SQLite's limit on host parameters in one statement.
     [[nodiscard]] int hostParameterLimit() const;
     [[nodiscard]] const QString &path() const { return m_path; }
+    // Called with the text of every statement before it runs; tests count the
+    // statements and transactions of an operation with it. Empty: none.
+    void setStatementTrace(std::function<void(const QString &sql)> trace) { m_trace = std::move(trace); }
 
     // BEGIN, the body, COMMIT; on failure ROLLBACK and the failure passed on.
     template <class F> auto transaction(F &&body) -> decltype(body()) {
@@ -54,4 +59,5 @@ private:
 
     sqlite3 *m_db = nullptr;
     QString m_path;
+    std::function<void(const QString &)> m_trace;
 };

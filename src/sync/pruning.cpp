@@ -1,0 +1,82 @@
+#include "sync/pruning.h"
+
+#include "core/logging.h"
+#include "data/appdatabase.h"
+#include "data/contentqueries.h"
+
+#include <QCoroFuture>
+#include <QElapsedTimer>
+
+namespace {
+
+template <class R> QList<R> recordsOf(const QList<SqlRow> &rows) {
+    QList<R> records;
+    records.reserve(rows.size());
+    for (const SqlRow &row : rows)
+        records.append(R::fromRow(row));
+    return records;
+}
+
+void logPruned(qint64 count, const char *what, const QElapsedTimer &stopwatch) {
+    qCDebug(lcSync).noquote() << QStringLiteral("Pruned %1 %2 in %3 ms")
+                                     .arg(count)
+                                     .arg(QLatin1String(what))
+                                     .arg(stopwatch.elapsed());
+}
+
+} // namespace
+
+QCoro::Task<qint64> pruneOrphanedLines(AppDatabase &database) {
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    qint64 count = 0;
+    const QList<BookData> books = co_await selectAllBooks(database);
+    const Table lines = database.bookContents();
+    for (const BookData &book : books) {
+        if (!book.id() || !book.lines())
+            continue;
+        count += co_await database.deleteRows(
+            lines, Condition::equals(lines.column(QStringLiteral("book_id")), *book.id()) &&
+                       Condition::greaterThan(lines.column(QStringLiteral("line_id")), *book.lines()));
+    }
+    logPruned(count, "orphaned lines", stopwatch);
+    co_return count;
+}
+
+QCoro::Task<QList<SectionData>> pruneSections(AppDatabase &database) {
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    // The same rows as a NOT EXISTS per section, without scanning book_contents
+    // once for every section; NULL sections are left out, or NOT IN would match nothing.
+    const QList<SqlRow> rows = co_await database.customSelect(QStringLiteral(
+        "DELETE FROM section WHERE id NOT IN (SELECT section FROM book_contents WHERE section IS "
+        "NOT NULL) RETURNING *"));
+    logPruned(rows.size(), "sections", stopwatch);
+    co_return recordsOf<SectionData>(rows);
+}
+
+QCoro::Task<QList<Response>> pruneResponses(AppDatabase &database) {
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    // Finding the unused ones and deleting them is one transaction, so that no
+    // line stored in between loses its texts.
+    const QList<SqlRow> rows = co_await database.transaction([](SqlConnection &connection) {
+        const QList<SqlRow> unused = connection.select(
+            QStringLiteral("SELECT r.response_id FROM responses r LEFT OUTER JOIN book_contents bc ON "
+                           "bc.response_id = r.response_id WHERE bc.response_id IS NULL"));
+        QList<SqlRow> deleted;
+        for (qsizetype start = 0; start < unused.size(); start += responsesPerDelete) {
+            const qsizetype end = std::min(unused.size(), start + responsesPerDelete);
+            SqlValues ids;
+            for (qsizetype i = start; i < end; ++i)
+                ids.append(unused[i].value(QStringLiteral("response_id")));
+            const QString marks = QStringList(ids.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+            deleted += connection.select(
+                QStringLiteral("DELETE FROM responses WHERE response_id IN (%1) RETURNING *").arg(marks),
+                ids);
+        }
+        return deleted;
+    });
+    logPruned(rows.size(), "responses", stopwatch);
+    co_return recordsOf<Response>(rows);
+}

@@ -1,0 +1,391 @@
+#include "sync/syncrequests.h"
+
+#include "core/apperror.h"
+#include "core/logging.h"
+#include "data/appdatabase.h"
+#include "data/contentqueries.h"
+
+#include <QCoroFuture>
+#include <QLocale>
+
+namespace {
+
+const QString bibleKey = QStringLiteral("bible");
+const QString updatedAt = QStringLiteral("updated_at");
+
+QStringList withLanguages(QStringList head, const QStringList &tail) {
+    static const QStringList languages{"english",
+                                       "arabic",
+                                       "coptic",
+                                       "german",
+                                       "french",
+                                       "dutch",
+                                       "spanish",
+                                       "italian",
+                                       "turkish",
+                                       "simplified_chinese",
+                                       "traditional_chinese",
+                                       "portuguese",
+                                       "urdu",
+                                       "indonesian",
+                                       "thai"};
+    return head + languages + tail;
+}
+
+// The cursors name only our own tables and columns; anything else is a fault here.
+void requireColumn(const QString &table, const QString &column) {
+    for (const TableKind kind : allTableKinds()) {
+        const Table descriptor(kind);
+        if (descriptor.tableName() == table && descriptor.hasColumn(column))
+            return;
+    }
+    throw ArgumentError(QStringLiteral("No column %1 in a table %2").arg(column, table));
+}
+
+std::optional<QDateTime> dateTimeIn(const std::optional<SqlRow> &row, const QString &column) {
+    if (!row)
+        return std::nullopt;
+    const RecordValue value = convertStoredValue(row->value(column), ColumnType::dateTime);
+    if (const auto *time = std::get_if<QDateTime>(&value))
+        return *time;
+    return std::nullopt;
+}
+
+std::optional<qint64> integerIn(const std::optional<SqlRow> &row, const QString &column) {
+    if (!row)
+        return std::nullopt;
+    const RecordValue value = convertStoredValue(row->value(column), ColumnType::integer);
+    if (const auto *number = std::get_if<qint64>(&value))
+        return *number;
+    return std::nullopt;
+}
+
+OrderedJson condition(const QString &field, const QString &op, OrderedJson value) {
+    OrderedJson node = OrderedJson::object();
+    node.insert(QStringLiteral("field"), field)
+        .insert(QStringLiteral("operator"), op)
+        .insert(QStringLiteral("value"), std::move(value));
+    return node;
+}
+
+OrderedJson changedAfter(const QDateTime &time) {
+    return condition(updatedAt, QStringLiteral(">"), syncDateText(time));
+}
+
+// The set of values that a column of one book's lines holds.
+OrderedJson inLinesOf(const QString &field, const QString &bookKey, const QString &column) {
+    OrderedJson node = condition(field, QStringLiteral("IN"), nullptr);
+    node.insert(QStringLiteral("table"), bookKey).insert(QStringLiteral("column"), column);
+    return node;
+}
+
+OrderedJson group(OrderedJson logic, OrderedJson::Array conditions) {
+    OrderedJson node = OrderedJson::object();
+    node.insert(QStringLiteral("logic"), std::move(logic))
+        .insert(QStringLiteral("filter"), std::move(conditions));
+    return node;
+}
+
+OrderedJson item(const QString &object, const QStringList &fields,
+                 std::optional<OrderedJson::Array> filter = std::nullopt) {
+    OrderedJson node = OrderedJson::object();
+    node.insert(QStringLiteral("object"), object)
+        .insert(QStringLiteral("field"), OrderedJson::fromStrings(fields));
+    if (filter)
+        node.insert(QStringLiteral("filter"), std::move(*filter));
+    return node;
+}
+
+// One condition needs no combining word.
+OrderedJson::Array single(OrderedJson onlyCondition) {
+    return {group(nullptr, {std::move(onlyCondition)})};
+}
+
+using NewestOfBook = QCoro::Task<std::optional<QDateTime>> (*)(AppDatabase &, qint64);
+
+// The sections or responses item: per book the rows its lines use, changed
+// since the book's newest stored one unless full; two or more books are OR-ed.
+QCoro::Task<SyncRequest> rowsUsedByBooks(AppDatabase &database, const QStringList &keys, bool full,
+                                         NewestOfBook newestOf, QString object, QStringList fields,
+                                         QString field, QString column) {
+    OrderedJson::Array groups;
+    for (const QString &key : keys) {
+        const std::optional<qint64> id = co_await bookIdForKey(database, key);
+        std::optional<QDateTime> newest;
+        if (id)
+            newest = co_await newestOf(database, *id);
+        const bool dated = newest && !full;
+        OrderedJson::Array conditions{inLinesOf(field, key, column)};
+        if (dated)
+            conditions.push_back(changedAfter(*newest));
+        groups.push_back(
+            group(dated ? OrderedJson(QStringLiteral("AND")) : OrderedJson(), std::move(conditions)));
+    }
+    if (groups.empty())
+        co_return SyncRequest{};
+    OrderedJson::Array filter;
+    if (groups.size() == 1)
+        filter = std::move(groups);
+    else
+        filter = {group(QStringLiteral("OR"), std::move(groups))};
+    co_return SyncRequest{item(object, fields, std::move(filter))};
+}
+
+QString fromBookContentsOfBook(const QString &select, qint64 bookId) {
+    // The id is an integer of our own database, written as a number.
+    return select + QStringLiteral(" FROM book_contents WHERE book_id = ") + QString::number(bookId);
+}
+
+// The stored lines numbered 1 to `lines`: fewer than `lines` means holes.
+QCoro::Task<qint64> storedLinesUpTo(AppDatabase &database, qint64 bookId, qint64 lines) {
+    // Built apart: GCC 12 cannot keep a braced list alive across a co_await.
+    const SqlValues arguments{bookId, lines};
+    const auto row = co_await database.customSelectFirst(
+        QStringLiteral("SELECT COUNT(*) AS count FROM book_contents WHERE book_id = ? AND line_id <= ?"),
+        arguments);
+    co_return integerIn(row, QStringLiteral("count")).value_or(0);
+}
+
+QCoro::Task<OrderedJson> linesItem(AppDatabase &database, const QString &key, bool full) {
+    std::optional<OrderedJson> only;
+    const std::optional<qint64> id = co_await bookIdForKey(database, key);
+    if (id) {
+        const std::optional<BookData> book = co_await findBookById(database, *id);
+        const std::optional<qint64> maxLine = co_await maxBookContentLine(database, *id);
+        const std::optional<QDateTime> newest = co_await maxBookContentUpdatedAt(database, *id);
+        const std::optional<qint64> lines = book ? book->lines() : std::nullopt;
+        // Lines missing below the highest stored one are above no cursor: such a
+        // book is asked for all its lines again, so that the holes heal. A book
+        // without a line count counts as complete.
+        bool holes = false;
+        if (maxLine && lines && *maxLine >= *lines)
+            holes = co_await storedLinesUpTo(database, *id, *lines) < *lines;
+        if (maxLine && lines && *maxLine < *lines)
+            only = condition(QStringLiteral("line_id"), QStringLiteral(">"), *maxLine);
+        else if (newest && !full && !holes)
+            only = changedAfter(*newest);
+    }
+    if (only)
+        co_return item(key, bookContentSyncColumns(key), single(std::move(*only)));
+    co_return item(key, bookContentSyncColumns(key));
+}
+
+} // namespace
+
+const QStringList &bookSyncColumns() {
+    static const QStringList columns = [] {
+        QStringList titles = withLanguages({"id", "table", "lines"}, {});
+        titles.removeOne(QStringLiteral("coptic"));
+        QStringList all = titles;
+        for (qsizetype i = 3; i < titles.size(); ++i)
+            all += QStringLiteral("description_") + titles[i];
+        return all + QStringList{"price", "released", "updated_at"};
+    }();
+    return columns;
+}
+
+QStringList bookContentSyncColumns(const QString &bookKey) {
+    QStringList columns{"line_id", "response_id", "role", "season", "section", "subsection", "updated_at"};
+    if (bookKey == bibleKey)
+        columns += {"chapter", "verse"};
+    return columns;
+}
+
+const QStringList &sectionSyncColumns() {
+    static const QStringList columns = withLanguages({"id"}, {"is_collapsed", "updated_at"});
+    return columns;
+}
+
+const QStringList &responseSyncColumns() {
+    static const QStringList columns = withLanguages({"response_id"}, {"bible_reference", "updated_at"});
+    return columns;
+}
+
+const QStringList &subsectionSyncColumns() {
+    static const QStringList columns = withLanguages({"id"}, {"updated_at"});
+    return columns;
+}
+
+const QStringList &internalDaySyncColumns() {
+    static const QStringList columns{"_id", "MonthID", "Day", "FromMonth", "FromDay", "updated_at"};
+    return columns;
+}
+
+const QStringList &internalReadingSyncColumns() {
+    static const QStringList columns{"id",           "KataType",    "DayID",    "ReadingTime",
+                                     "Order1",       "ReadingType", "BookID",   "StartChapter",
+                                     "StartVerse",   "EndChapter",  "EndVerse", "StartSkipWords",
+                                     "EndSkipWords", "updated_at"};
+    return columns;
+}
+
+const QStringList &internalSundaySyncColumns() {
+    static const QStringList columns{"_id", "Month", "Week", "updated_at"};
+    return columns;
+}
+
+QString syncDateText(const QDateTime &dateTime) {
+    return QLocale::c().toString(dateTime.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QCoro::Task<std::optional<QDateTime>> maxLastUpdated(AppDatabase &database, QString column, QString table) {
+    requireColumn(table, column);
+    const auto row = co_await database.customSelectFirst(
+        QStringLiteral("SELECT MAX(") + column + QStringLiteral(") as max_last_updated FROM ") + table);
+    co_return dateTimeIn(row, QStringLiteral("max_last_updated"));
+}
+
+QCoro::Task<std::optional<qint64>> maxBookContentLine(AppDatabase &database, qint64 bookId) {
+    const auto row = co_await database.customSelectFirst(
+        fromBookContentsOfBook(QStringLiteral("SELECT MAX(line_id) as lines"), bookId));
+    co_return integerIn(row, QStringLiteral("lines"));
+}
+
+QCoro::Task<std::optional<QDateTime>> maxBookContentUpdatedAt(AppDatabase &database, qint64 bookId) {
+    const auto row = co_await database.customSelectFirst(
+        fromBookContentsOfBook(QStringLiteral("SELECT MAX(updated_at) as max_updated_at"), bookId));
+    co_return dateTimeIn(row, QStringLiteral("max_updated_at"));
+}
+
+QCoro::Task<std::optional<QDateTime>> newestResponseChangeOfBook(AppDatabase &database, qint64 bookId) {
+    const auto row = co_await database.customSelectFirst(
+        QStringLiteral(
+            "SELECT MAX(r.updated_at) AS max_updated_at FROM book_contents bc INNER JOIN responses r "
+            "ON r.response_id = bc.response_id WHERE bc.book_id = ? LIMIT 1"),
+        SqlValues(1, bookId));
+    co_return dateTimeIn(row, QStringLiteral("max_updated_at"));
+}
+
+QCoro::Task<std::optional<QDateTime>> newestSectionChangeOfBook(AppDatabase &database, qint64 bookId) {
+    const auto row = co_await database.customSelectFirst(
+        QStringLiteral(
+            "SELECT MAX(s.updated_at) AS max_updated_at FROM book_contents bc INNER JOIN section s "
+            "ON s.id = bc.section WHERE bc.book_id = ? LIMIT 1"),
+        SqlValues(1, bookId));
+    co_return dateTimeIn(row, QStringLiteral("max_updated_at"));
+}
+
+QCoro::Task<std::optional<qint64>> bookIdForKey(AppDatabase &database, QString key) {
+    const Table book = database.book();
+    const TableColumn &id = book.column(QStringLiteral("id"));
+    Select select(book);
+    select.onlyColumns(QList<TableColumn>(1, id))
+        .where(Condition::equals(book.column(QStringLiteral("table")), key))
+        .orderBy(id);
+    const auto row = co_await database.selectFirst(select);
+    co_return row ? integerIn(row->row(), QStringLiteral("id")) : std::nullopt;
+}
+
+QCoro::Task<QList<BookData>> booksWithContent(AppDatabase &database) {
+    const Table books = database.book().createAliased(QStringLiteral("b"));
+    const Table lines = database.bookContents().createAliased(QStringLiteral("bc"));
+    const auto column = [](const Table &table, const char *name) {
+        return table.column(QString::fromLatin1(name));
+    };
+    const QString sql = QStringLiteral("SELECT ") + Select::resultColumns({books}) +
+                        QStringLiteral(" FROM \"book\" \"b\" INNER JOIN \"book_contents\" \"bc\" ON ") +
+                        Condition::sameValue(column(lines, "book_id"), column(books, "id")).sql() +
+                        QStringLiteral(" GROUP BY ") + column(books, "table").qualifiedName();
+    const QList<SqlRow> rows = co_await database.customSelect(sql);
+    QList<BookData> result;
+    result.reserve(rows.size());
+    for (const SqlRow &row : rows)
+        result.append(BookData::fromRow(row, books.effectiveName()));
+    co_return result;
+}
+
+QCoro::Task<SyncRequest> getSyncRequest(AppDatabase &database) {
+    SyncRequest list;
+    const auto append = [&list](SyncRequest items) {
+        for (OrderedJson &entry : items)
+            list.push_back(std::move(entry));
+    };
+    try {
+        const QList<BookData> books = co_await booksWithContent(database);
+        append(co_await getBookSync(database));
+        QStringList keys;
+        for (const BookData &book : books) {
+            if (!book.table())
+                throw AppError(QStringLiteral("A book with lines has no key: ") + book.toString());
+            keys += *book.table();
+        }
+        append(co_await getBookContentsSyncForBooks(database, keys));
+        append(co_await getSectionsSyncForBooks(database, keys));
+        append(co_await getResponsesSyncForBooks(database, keys));
+        append(co_await getSubsectionSync(database));
+        append(co_await getInternalTablesSync(database));
+    } catch (const std::exception &error) {
+        qCDebug(lcSync).noquote() << "getSyncRequest Error: " + errorText(error);
+    }
+    co_return list;
+}
+
+QCoro::Task<SyncRequest> getBookSync(AppDatabase &database) {
+    try {
+        const std::optional<QDateTime> cursor =
+            co_await maxLastUpdated(database, updatedAt, QStringLiteral("book"));
+        if (cursor)
+            co_return SyncRequest{
+                item(QStringLiteral("book"), bookSyncColumns(), single(changedAfter(*cursor)))};
+        co_return SyncRequest{item(QStringLiteral("book"), bookSyncColumns())};
+    } catch (const std::exception &error) {
+        qCDebug(lcSync).noquote() << "getBookSync Error: \n" + errorText(error);
+    }
+    co_return SyncRequest{};
+}
+
+QCoro::Task<SyncRequest> getBookContentsSyncForBooks(AppDatabase &database, QStringList keys, bool full) {
+    try {
+        SyncRequest items;
+        for (const QString &key : keys)
+            items.push_back(co_await linesItem(database, key, full));
+        co_return items;
+    } catch (const std::exception &error) {
+        qCDebug(lcSync).noquote() << "Error in getBookContentsSyncForBooks: " + errorText(error);
+    }
+    co_return SyncRequest{};
+}
+
+QCoro::Task<SyncRequest> getSectionsSyncForBooks(AppDatabase &database, QStringList keys, bool full) {
+    co_return co_await rowsUsedByBooks(database, keys, full, &newestSectionChangeOfBook,
+                                       QStringLiteral("section"), sectionSyncColumns(), QStringLiteral("id"),
+                                       QStringLiteral("section"));
+}
+
+QCoro::Task<SyncRequest> getResponsesSyncForBooks(AppDatabase &database, QStringList keys, bool full) {
+    co_return co_await rowsUsedByBooks(database, keys, full, &newestResponseChangeOfBook,
+                                       QStringLiteral("responses"), responseSyncColumns(),
+                                       QStringLiteral("response_id"), QStringLiteral("response_id"));
+}
+
+QCoro::Task<SyncRequest> getSubsectionSync(AppDatabase &database) {
+    const QList<SqlRow> rows = co_await database.customSelect(QStringLiteral("SELECT id FROM subsection"));
+    OrderedJson::Array ids;
+    ids.reserve(rows.size());
+    for (const SqlRow &row : rows) {
+        const std::optional<qint64> id = integerIn(row, QStringLiteral("id"));
+        ids.push_back(id ? OrderedJson(*id) : OrderedJson());
+    }
+    const std::optional<QDateTime> cursor =
+        co_await maxLastUpdated(database, updatedAt, QStringLiteral("subsection"));
+    if (!cursor)
+        co_return SyncRequest{};
+    OrderedJson::Array conditions{condition(QStringLiteral("id"), QStringLiteral("IN"), std::move(ids)),
+                                  changedAfter(*cursor)};
+    co_return SyncRequest{item(QStringLiteral("subsection"), subsectionSyncColumns(),
+                               OrderedJson::Array{group(QStringLiteral("AND"), std::move(conditions))})};
+}
+
+QCoro::Task<SyncRequest> getInternalTablesSync(AppDatabase &database) {
+    const auto days = co_await maxLastUpdated(database, updatedAt, QStringLiteral("internal_days"));
+    const auto readings = co_await maxLastUpdated(database, updatedAt, QStringLiteral("internal_readings"));
+    const auto sundays = co_await maxLastUpdated(database, updatedAt, QStringLiteral("internal_sundays"));
+    const auto tableItem = [](const QString &table, const QStringList &columns,
+                              const std::optional<QDateTime> &cursor) {
+        return cursor ? item(table, columns, single(changedAfter(*cursor))) : item(table, columns);
+    };
+    co_return SyncRequest{
+        tableItem(QStringLiteral("internal_readings"), internalReadingSyncColumns(), readings),
+        tableItem(QStringLiteral("internal_days"), internalDaySyncColumns(), days),
+        tableItem(QStringLiteral("internal_sundays"), internalSundaySyncColumns(), sundays)};
+}

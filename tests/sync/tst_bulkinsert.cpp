@@ -1,0 +1,313 @@
+#include "data/datetimecodec.h"
+#include "support/fixturedatabase.h"
+#include "support/statementtrace.h"
+#include "sync/bulkinsert.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+
+const QSet<QString> everything{"book",          "section",           "responses",        "subsection",
+                               "internal_days", "internal_readings", "internal_sundays", "morning_praise",
+                               "evening_hymns"};
+
+// JSON written with single quotes, which stand for double ones.
+QJsonDocument jsonOf(QByteArray json) {
+    json.replace('\'', '"');
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("bad test JSON: %s", qPrintable(error.errorString()));
+    return document;
+}
+
+QJsonArray parse(const QByteArray &json) {
+    return jsonOf(json).array();
+}
+
+QJsonObject rowItem(const QString &object, const QJsonObject &data) {
+    return QJsonObject{{"object", object}, {"data", data}};
+}
+
+QJsonObject lineRow(int line, int response) {
+    return QJsonObject{{"line_id", line},
+                       {"response_id", response},
+                       {"role", 1},
+                       {"season", 0},
+                       {"section", 1},
+                       {"subsection", 0},
+                       {"updated_at", "2024-03-01 10:00:00"}};
+}
+
+void addBooks(AppDatabase &database) {
+    fillFixture(database, {{"INSERT INTO book (id, \"table\", lines) VALUES (1, 'morning_praise', 8)", {}},
+                           {"INSERT INTO book (id, \"table\", lines) VALUES (2, 'evening_hymns', 4)", {}}});
+}
+
+qint64 countOf(AppDatabase &database, const QString &table) {
+    const auto row =
+        awaitSync(database.customSelectFirst(QStringLiteral("SELECT COUNT(*) AS n FROM ") + table));
+    return *row->value("n").asInt();
+}
+
+qint64 secondsOf(const QDateTime &time) {
+    return DateTimeCodec::toStoredSeconds(time);
+}
+
+} // namespace
+
+class TestBulkInsert : public QObject {
+    Q_OBJECT
+
+private:
+    FixtureDatabases m_databases;
+
+private slots:
+    // 2500 lines: one transaction on book_contents, statements of 1000, 1000
+    // and 500 rows, each row with its book's id as the last column.
+    void linesGoInThousandRowStatements() {
+        auto database = m_databases.next();
+        addBooks(*database);
+        QJsonArray items;
+        for (int line = 1; line <= 2500; ++line)
+            items.append(rowItem("morning_praise", lineRow(line, 100 + line)));
+        StatementTrace trace(*database);
+        awaitSync(bulkInsertRows(*database, items, everything));
+        QCOMPARE(trace.takeWrites(),
+                 (QStringList{"BEGIN", "insert book_contents 1000", "insert book_contents 1000",
+                              "insert book_contents 500", "COMMIT"}));
+        QCOMPARE(countOf(*database, "book_contents WHERE book_id = 1"), 2500);
+
+        QStringList texts;
+        awaitSync(database->run([&texts](SqlConnection &connection) {
+            connection.setStatementTrace([&texts](const QString &sql) { texts.append(sql); });
+        }));
+        awaitSync(bulkInsertRows(*database, QJsonArray{rowItem("evening_hymns", lineRow(1, 7))}, everything));
+        awaitSync(database->run([](SqlConnection &connection) { connection.setStatementTrace({}); }));
+        const auto insert = std::find_if(texts.cbegin(), texts.cend(),
+                                         [](const QString &sql) { return sql.startsWith("INSERT"); });
+        QVERIFY(insert != texts.cend());
+        QVERIFY(insert->startsWith("INSERT OR REPLACE INTO `book_contents` ("));
+        QVERIFY2(insert->endsWith("`updated_at`, `book_id`) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                 qPrintable(*insert));
+        const auto line =
+            awaitSync(database->customSelectFirst("SELECT * FROM book_contents WHERE book_id = 2"));
+        QCOMPARE(line->value("line_id"), SqlValue(1));
+        QCOMPARE(line->value("response_id"), SqlValue(7));
+    }
+
+    // A statement binds no more values than SQLite allows: 1000 book rows of 34
+    // columns need two statements under the default limit of 32 766.
+    void wideRowsStayWithinTheParameterLimit() {
+        auto database = m_databases.next();
+        QJsonArray items;
+        for (int id = 1; id <= 1000; ++id) {
+            QJsonObject row{{"id", id},      {"table", QStringLiteral("book_%1").arg(id)},
+                            {"lines", 10},   {"price", 0},
+                            {"released", 1}, {"updated_at", "2024-03-01 10:00:00"}};
+            for (const char *column :
+                 {"english", "arabic", "german", "french", "dutch", "spanish", "italian", "turkish",
+                  "simplified_chinese", "traditional_chinese", "portuguese", "urdu", "indonesian", "thai"}) {
+                row.insert(column, QStringLiteral("Title %1").arg(id));
+                row.insert(QStringLiteral("description_") + column, QStringLiteral("About %1").arg(id));
+            }
+            items.append(rowItem("book", row));
+        }
+        QCOMPARE(items.first()["data"].toObject().size(), 34);
+        StatementTrace trace(*database);
+        awaitSync(bulkInsertRows(*database, items, everything));
+        const int perStatement = std::min(1000, database->hostParameterLimit() / 34);
+        QStringList expected{"BEGIN"};
+        for (int done = 0; done < 1000; done += perStatement)
+            expected += QStringLiteral("insert book %1").arg(std::min(perStatement, 1000 - done));
+        expected += "COMMIT";
+        QCOMPARE(trace.takeWrites(), expected);
+        QCOMPARE(countOf(*database, "book"), 1000);
+    }
+
+    // Each table of a page is committed before the next one is written, in the
+    // order in which the tables first appear.
+    void tablesCommitInOrderOfAppearance() {
+        auto database = m_databases.next();
+        addBooks(*database);
+        const QJsonArray items =
+            parse("["
+                  "{'object': 'book', 'data': {'id': 3, 'table': 'vespers', 'lines': 2}},"
+                  "{'object': 'morning_praise', 'data': {'line_id': 1, 'response_id': 101}},"
+                  "{'object': 'responses', 'data': {'response_id': 101, 'english': 'Glory'}},"
+                  "{'object': 'book', 'data': {'id': 4, 'table': 'compline', 'lines': 2}},"
+                  "{'object': 'evening_hymns', 'data': {'line_id': 1, 'response_id': 201}}"
+                  "]");
+        StatementTrace trace(*database);
+        awaitSync(bulkInsertRows(*database, items, everything));
+        QCOMPARE(trace.takeWrites(),
+                 (QStringList{"BEGIN", "insert book 2", "COMMIT", "BEGIN", "insert book_contents 2", "COMMIT",
+                              "BEGIN", "insert responses 1", "COMMIT"}));
+        QCOMPARE(countOf(*database, "book_contents WHERE book_id = 2 AND response_id = 201"), 1);
+    }
+
+    void storesValuesByColumn_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<SqlValue>("stored");
+        const QDateTime local(QDate(2024, 3, 1), QTime(10, 0), Qt::LocalTime);
+        QTest::newRow("change time with a blank")
+            << QByteArray("{'response_id': 1, 'updated_at': '2024-03-01 10:00:00'}") << "updated_at"
+            << SqlValue(secondsOf(local));
+        QTest::newRow("change time with T and a zone")
+            << QByteArray("{'response_id': 1, 'updated_at': '2024-03-01T10:00:00Z'}") << "updated_at"
+            << SqlValue(secondsOf(QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC)));
+        QTest::newRow("empty change time")
+            << QByteArray("{'response_id': 1, 'updated_at': ''}") << "updated_at" << SqlValue();
+        QTest::newRow("change time that is no date")
+            << QByteArray("{'response_id': 1, 'updated_at': 'soon'}") << "updated_at" << SqlValue();
+        QTest::newRow("number as change time") << QByteArray("{'response_id': 1, 'updated_at': 1700000000}")
+                                               << "updated_at" << SqlValue(1700000000);
+        QTest::newRow("text equal to a date stays text")
+            << QByteArray("{'response_id': 1, 'english': '2024-03-01 10:00:00', 'updated_at': 'x'}")
+            << "english" << SqlValue("2024-03-01 10:00:00");
+        QTest::newRow("null") << QByteArray("{'response_id': 1, 'english': null}") << "english" << SqlValue();
+        QTest::newRow("non-ASCII text") << QByteArray("{'response_id': 1, 'coptic': 'ⲡⲟⲩⲣⲟ'}") << "coptic"
+                                        << SqlValue(QStringLiteral("ⲡⲟⲩⲣⲟ"));
+        QTest::newRow("whole number") << QByteArray("{'response_id': 1.0}") << "response_id" << SqlValue(1);
+    }
+
+    void storesValuesByColumn() {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, column);
+        QFETCH(SqlValue, stored);
+        auto database = m_databases.next();
+        const QJsonObject row = jsonOf(data).object();
+        awaitSync(bulkInsertRows(*database, QJsonArray{rowItem("responses", row)}, everything));
+        const auto result = awaitSync(database->customSelectFirst("SELECT * FROM responses"));
+        QVERIFY(result);
+        QCOMPARE(result->value(column), stored);
+    }
+
+    // Rows whose keys come in another order fill the same columns.
+    void rowsInAnotherKeyOrderLandRight() {
+        auto database = m_databases.next();
+        const QJsonArray items = parse("["
+                                       "{'object': 'section', 'data': {'id': 1, 'english': 'Psalm', "
+                                       "'arabic': 'مزمور', 'is_collapsed': 0}},"
+                                       "{'object': 'section', 'data': {'is_collapsed': 1, 'arabic': 'إنجيل', "
+                                       "'english': 'Gospel', 'id': 2}}"
+                                       "]");
+        awaitSync(bulkInsertRows(*database, items, everything));
+        const auto rows =
+            awaitSync(database->customSelect("SELECT id, english, arabic, is_collapsed FROM section "
+                                             "ORDER BY id"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1].value("english"), SqlValue("Gospel"));
+        QCOMPARE(rows[1].value("arabic"), SqlValue(QStringLiteral("إنجيل")));
+        QCOMPARE(rows[1].value("is_collapsed"), SqlValue(1));
+    }
+
+    // A page that would write where it was not asked to, or outside a table's
+    // columns, is refused before any of it is written.
+    void refusesPagesBeforeWriting_data() {
+        QTest::addColumn<QByteArray>("bad");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown object") << QByteArray("{'object': 'nonsense', 'data': {'id': 1}}")
+                                        << "\"nonsense\" is neither a book key nor a content table";
+        QTest::newRow("the updates table") << QByteArray("{'object': 'updates', 'data': {'id': 1}}")
+                                           << "\"updates\" is neither a book key nor a content table";
+        QTest::newRow("book_contents by name")
+            << QByteArray("{'object': 'book_contents', 'data': {'book_id': 1, 'line_id': 1}}")
+            << "\"book_contents\" is neither a book key nor a content table";
+        QTest::newRow("object not asked for")
+            << QByteArray("{'object': 'vespers', 'data': {'id': 1}}")
+            << "The answer holds rows of \"vespers\", which were not asked for";
+        QTest::newRow("column with a backquote")
+            << QByteArray("{'object': 'subsection', 'data': {'id': 2, 'english`) VALUES (1); --': 'x'}}")
+            << "The table subsection has no column \"english`) VALUES (1); --\"";
+        QTest::newRow("column of another table")
+            << QByteArray("{'object': 'subsection', 'data': {'id': 2, 'bible_reference': 'x'}}")
+            << "The table subsection has no column \"bible_reference\"";
+        QTest::newRow("row with other columns")
+            << QByteArray("{'object': 'section', 'data': {'id': 2, 'arabic': 'x'}}")
+            << "A row of section has other columns than the first";
+        QTest::newRow("data that is no object") << QByteArray("{'object': 'section', 'data': [2, 'x']}")
+                                                << "The data of a row of \"section\" is not an object";
+        QTest::newRow("value that is an object")
+            << QByteArray("{'object': 'section', 'data': {'id': 2, 'english': {'text': 'x'}}}")
+            << "The value of english in a row of section is neither text, number nor null";
+    }
+
+    void refusesPagesBeforeWriting() {
+        QFETCH(QByteArray, bad);
+        QFETCH(QString, message);
+        auto database = m_databases.next();
+        addBooks(*database);
+        QSet<QString> requested = everything;
+        requested += {"nonsense", "updates", "book_contents"};
+        const QJsonArray items = parse("["
+                                       "{'object': 'book', 'data': {'id': 5, 'table': 'x'}},"
+                                       "{'object': 'section', 'data': {'id': 1, 'english': 'Psalm'}}," +
+                                       bad + "]");
+        StatementTrace trace(*database);
+        QCOMPARE(failureOf(bulkInsertRows(*database, items, requested)), message);
+        QCOMPARE(trace.takeWrites(), QStringList());
+        QCOMPARE(countOf(*database, "book"), 2);
+        QCOMPARE(countOf(*database, "section"), 0);
+    }
+
+    // A row without its key would be added anew on every sync: it is left out.
+    void skipsRowsWithoutKey() {
+        auto database = m_databases.next();
+        addBooks(*database);
+        const QJsonArray items =
+            parse("["
+                  "{'object': 'responses', 'data': {'response_id': null, 'english': 'lost'}},"
+                  "{'object': 'responses', 'data': {'response_id': 7, 'english': 'kept'}},"
+                  "{'object': 'morning_praise', 'data': {'line_id': null, 'response_id': 7}},"
+                  "{'object': 'morning_praise', 'data': {'line_id': 1, 'response_id': 7}},"
+                  "{'object': 'internal_days', 'data': {'_id': null, 'Day': 1}},"
+                  "'not an item', {'object': 'responses'}, {'data': {'response_id': 8}}"
+                  "]");
+        awaitSync(bulkInsertRows(*database, items, everything));
+        QCOMPARE(countOf(*database, "responses"), 1);
+        QCOMPARE(countOf(*database, "book_contents"), 1);
+        QCOMPARE(countOf(*database, "internal_days"), 0);
+    }
+
+    // A statement that fails rolls back its table's rows of the page; the
+    // tables committed before it stay.
+    void failingStatementRollsBackItsTable() {
+        auto database = m_databases.next();
+        addBooks(*database);
+        awaitSync(database->customStatement(
+            "CREATE TRIGGER refuse BEFORE INSERT ON book_contents WHEN "
+            "NEW.line_id = 2100 BEGIN SELECT RAISE(ABORT, 'line 2100 refused'); END"));
+        QJsonArray items{rowItem("section", QJsonObject{{"id", 1}})};
+        for (int line = 1; line <= 2500; ++line)
+            items.append(rowItem("morning_praise", lineRow(line, line)));
+        items.append(rowItem("responses", QJsonObject{{"response_id", 1}}));
+        StatementTrace trace(*database);
+        QCOMPARE(failureOf(bulkInsertRows(*database, items, everything)), "line 2100 refused");
+        QCOMPARE(trace.takeWrites(),
+                 (QStringList{"BEGIN", "insert section 1", "COMMIT", "BEGIN", "insert book_contents 1000",
+                              "insert book_contents 1000", "insert book_contents 500", "ROLLBACK"}));
+        QCOMPARE(countOf(*database, "section"), 1);
+        QCOMPARE(countOf(*database, "book_contents"), 0);
+        QCOMPARE(countOf(*database, "responses"), 0);
+    }
+
+    // Told to stop, the page writes no further table.
+    void stopsBetweenTablesWhenNoLongerWanted() {
+        auto database = m_databases.next();
+        const QJsonArray items = parse("["
+                                       "{'object': 'section', 'data': {'id': 1}},"
+                                       "{'object': 'responses', 'data': {'response_id': 1}}"
+                                       "]");
+        int asked = 0;
+        awaitSync(bulkInsertRows(*database, items, everything, [&asked] { return ++asked == 1; }));
+        QCOMPARE(countOf(*database, "section"), 1);
+        QCOMPARE(countOf(*database, "responses"), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBulkInsert)
+#include "tst_bulkinsert.moc"
