@@ -11,6 +11,7 @@
 #include "core/services.h"
 #include "data/appdatabase.h"
 #include "settings/settingscontroller.h"
+#include "sync/syncservice.h"
 
 #include <QCoroFuture>
 #include <QFile>
@@ -58,14 +59,22 @@ QCoro::Task<void> startApplication(QQmlApplicationEngine *engine, StartupOptions
     registerFontLicence();
     services.putBuilder<AppDatabase>(
         [path = options.databasePath] { return std::make_unique<AppDatabase>(path); });
+    services.putBuilder<SyncService>(
+        [] { return std::make_unique<SyncService>(Services::global().find<AppDatabase>()); });
     // The calendar's count of lectionary days is the first statement on the
     // database, so the file is opened, created or upgraded here.
     co_await calendarService()->initCalendarService();
     co_await openKeyValueBox(QStringLiteral("preferences"));
     co_await openKeyValueBox(QStringLiteral("appData"));
     co_await appDataStore()->logSessionBaseHash();
-    if (options.loadFrame)
+    if (options.loadFrame) {
         runFrame(engine, windowControl);
+        // Stands in for the home screen, which does this when it opens: a new
+        // installation gets its book list and the lectionary tables.
+        SyncService *sync = syncService();
+        QCoro::connect(sync->syncBook(nullptr), sync, [] {});
+        QCoro::connect(sync->ensureInternalTables(nullptr), sync, [] {});
+    }
 }
 
 void reportStartupFailure(QQmlApplicationEngine *engine, const QString &message) {

@@ -170,3 +170,9 @@ QString AppDatabase::quoteIdentifier(const QString &name) {
     quoted.replace(u'`', QStringLiteral("``"));
     return u'`' + quoted + u'`';
 }
+
+AppDatabase &stillOpen(const QPointer<AppDatabase> &database) {
+    if (!database)
+        throw AppError(QStringLiteral("The database has been closed"));
+    return *database;
+}

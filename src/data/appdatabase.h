@@ -7,6 +7,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -88,3 +89,8 @@ private:
     std::optional<AppError> m_openError;
     std::atomic<int> m_hostParameterLimit{0};
 };
+
+// The database a coroutine holds, for its next statement after a wait: throws
+// AppError when the database has gone meanwhile (tests tear it down between
+// cases), so that no statement reaches a destroyed one.
+[[nodiscard]] AppDatabase &stillOpen(const QPointer<AppDatabase> &database);

@@ -27,15 +27,16 @@ void logPruned(qint64 count, const char *what, const QElapsedTimer &stopwatch) {
 } // namespace
 
 QCoro::Task<qint64> pruneOrphanedLines(AppDatabase &database) {
+    const QPointer<AppDatabase> db(&database);
     QElapsedTimer stopwatch;
     stopwatch.start();
     qint64 count = 0;
-    const QList<BookData> books = co_await selectAllBooks(database);
-    const Table lines = database.bookContents();
+    const QList<BookData> books = co_await selectAllBooks(stillOpen(db));
+    const Table lines = stillOpen(db).bookContents();
     for (const BookData &book : books) {
         if (!book.id() || !book.lines())
             continue;
-        count += co_await database.deleteRows(
+        count += co_await stillOpen(db).deleteRows(
             lines, Condition::equals(lines.column(QStringLiteral("book_id")), *book.id()) &&
                        Condition::greaterThan(lines.column(QStringLiteral("line_id")), *book.lines()));
     }
@@ -44,11 +45,12 @@ QCoro::Task<qint64> pruneOrphanedLines(AppDatabase &database) {
 }
 
 QCoro::Task<QList<SectionData>> pruneSections(AppDatabase &database) {
+    const QPointer<AppDatabase> db(&database);
     QElapsedTimer stopwatch;
     stopwatch.start();
     // The same rows as a NOT EXISTS per section, without scanning book_contents
     // once for every section; NULL sections are left out, or NOT IN would match nothing.
-    const QList<SqlRow> rows = co_await database.customSelect(QStringLiteral(
+    const QList<SqlRow> rows = co_await stillOpen(db).customSelect(QStringLiteral(
         "DELETE FROM section WHERE id NOT IN (SELECT section FROM book_contents WHERE section IS "
         "NOT NULL) RETURNING *"));
     logPruned(rows.size(), "sections", stopwatch);
@@ -56,11 +58,12 @@ QCoro::Task<QList<SectionData>> pruneSections(AppDatabase &database) {
 }
 
 QCoro::Task<QList<Response>> pruneResponses(AppDatabase &database) {
+    const QPointer<AppDatabase> db(&database);
     QElapsedTimer stopwatch;
     stopwatch.start();
     // Finding the unused ones and deleting them is one transaction, so that no
     // line stored in between loses its texts.
-    const QList<SqlRow> rows = co_await database.transaction([](SqlConnection &connection) {
+    const QList<SqlRow> rows = co_await stillOpen(db).transaction([](SqlConnection &connection) {
         const QList<SqlRow> unused = connection.select(
             QStringLiteral("SELECT r.response_id FROM responses r LEFT OUTER JOIN book_contents bc ON "
                            "bc.response_id = r.response_id WHERE bc.response_id IS NULL"));

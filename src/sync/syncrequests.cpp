@@ -103,19 +103,63 @@ OrderedJson::Array single(OrderedJson onlyCondition) {
 
 using NewestOfBook = QCoro::Task<std::optional<QDateTime>> (*)(AppDatabase &, qint64);
 
+// The rows of a table that the lines of books use (sections, responses).
+struct UsedRows {
+    QString object;
+    QStringList fields;
+    QString field;  // the table's column matched against the lines
+    QString column; // the lines' column that names the rows
+    NewestOfBook newestOf;
+    // ?1 the book's id: how many of its lines name a row that is not stored.
+    QString missingSql;
+};
+
+const UsedRows &usedSections() {
+    static const UsedRows rows{
+        QStringLiteral("section"),
+        sectionSyncColumns(),
+        QStringLiteral("id"),
+        QStringLiteral("section"),
+        &newestSectionChangeOfBook,
+        QStringLiteral("SELECT COUNT(*) AS count FROM book_contents bc LEFT OUTER JOIN section s "
+                       "ON s.id = bc.section WHERE bc.book_id = ?1 AND bc.section IS NOT NULL "
+                       "AND s.id IS NULL")};
+    return rows;
+}
+
+const UsedRows &usedResponses() {
+    static const UsedRows rows{
+        QStringLiteral("responses"),
+        responseSyncColumns(),
+        QStringLiteral("response_id"),
+        QStringLiteral("response_id"),
+        &newestResponseChangeOfBook,
+        QStringLiteral("SELECT COUNT(*) AS count FROM book_contents bc LEFT OUTER JOIN "
+                       "responses r ON r.response_id = bc.response_id WHERE bc.book_id = ?1 "
+                       "AND bc.response_id IS NOT NULL AND r.response_id IS NULL")};
+    return rows;
+}
+
 // The sections or responses item: per book the rows its lines use, changed
 // since the book's newest stored one unless full; two or more books are OR-ed.
 QCoro::Task<SyncRequest> rowsUsedByBooks(AppDatabase &database, const QStringList &keys, bool full,
-                                         NewestOfBook newestOf, QString object, QStringList fields,
-                                         QString field, QString column) {
+                                         const UsedRows &used) {
+    const QPointer<AppDatabase> db(&database);
     OrderedJson::Array groups;
     for (const QString &key : keys) {
-        const std::optional<qint64> id = co_await bookIdForKey(database, key);
+        const std::optional<qint64> id = co_await bookIdForKey(stillOpen(db), key);
         std::optional<QDateTime> newest;
         if (id)
-            newest = co_await newestOf(database, *id);
-        const bool dated = newest && !full;
-        OrderedJson::Array conditions{inLinesOf(field, key, column)};
+            newest = co_await used.newestOf(stillOpen(db), *id);
+        bool dated = newest && !full;
+        if (dated) {
+            // A download cut short leaves lines whose rows never came, some older
+            // than the newest that did: no date cursor would ever ask for them.
+            const SqlValues arguments{*id};
+            const auto missing = co_await stillOpen(db).customSelectFirst(used.missingSql, arguments);
+            dated = integerIn(missing, QStringLiteral("count")).value_or(0) == 0;
+        }
+        OrderedJson::Array conditions{inLinesOf(used.field, key, used.column)};
         if (dated)
             conditions.push_back(changedAfter(*newest));
         groups.push_back(
@@ -128,7 +172,7 @@ QCoro::Task<SyncRequest> rowsUsedByBooks(AppDatabase &database, const QStringLis
         filter = std::move(groups);
     else
         filter = {group(QStringLiteral("OR"), std::move(groups))};
-    co_return SyncRequest{item(object, fields, std::move(filter))};
+    co_return SyncRequest{item(used.object, used.fields, std::move(filter))};
 }
 
 QString fromBookContentsOfBook(const QString &select, qint64 bookId) {
@@ -147,19 +191,20 @@ QCoro::Task<qint64> storedLinesUpTo(AppDatabase &database, qint64 bookId, qint64
 }
 
 QCoro::Task<OrderedJson> linesItem(AppDatabase &database, const QString &key, bool full) {
+    const QPointer<AppDatabase> db(&database);
     std::optional<OrderedJson> only;
-    const std::optional<qint64> id = co_await bookIdForKey(database, key);
+    const std::optional<qint64> id = co_await bookIdForKey(stillOpen(db), key);
     if (id) {
-        const std::optional<BookData> book = co_await findBookById(database, *id);
-        const std::optional<qint64> maxLine = co_await maxBookContentLine(database, *id);
-        const std::optional<QDateTime> newest = co_await maxBookContentUpdatedAt(database, *id);
+        const std::optional<BookData> book = co_await findBookById(stillOpen(db), *id);
+        const std::optional<qint64> maxLine = co_await maxBookContentLine(stillOpen(db), *id);
+        const std::optional<QDateTime> newest = co_await maxBookContentUpdatedAt(stillOpen(db), *id);
         const std::optional<qint64> lines = book ? book->lines() : std::nullopt;
         // Lines missing below the highest stored one are above no cursor: such a
         // book is asked for all its lines again, so that the holes heal. A book
         // without a line count counts as complete.
         bool holes = false;
         if (maxLine && lines && *maxLine >= *lines)
-            holes = co_await storedLinesUpTo(database, *id, *lines) < *lines;
+            holes = co_await storedLinesUpTo(stillOpen(db), *id, *lines) < *lines;
         if (maxLine && lines && *maxLine < *lines)
             only = condition(QStringLiteral("line_id"), QStringLiteral(">"), *maxLine);
         else if (newest && !full && !holes)
@@ -295,25 +340,26 @@ QCoro::Task<QList<BookData>> booksWithContent(AppDatabase &database) {
 }
 
 QCoro::Task<SyncRequest> getSyncRequest(AppDatabase &database) {
+    const QPointer<AppDatabase> db(&database);
     SyncRequest list;
     const auto append = [&list](SyncRequest items) {
         for (OrderedJson &entry : items)
             list.push_back(std::move(entry));
     };
     try {
-        const QList<BookData> books = co_await booksWithContent(database);
-        append(co_await getBookSync(database));
+        const QList<BookData> books = co_await booksWithContent(stillOpen(db));
+        append(co_await getBookSync(stillOpen(db)));
         QStringList keys;
         for (const BookData &book : books) {
             if (!book.table())
                 throw AppError(QStringLiteral("A book with lines has no key: ") + book.toString());
             keys += *book.table();
         }
-        append(co_await getBookContentsSyncForBooks(database, keys));
-        append(co_await getSectionsSyncForBooks(database, keys));
-        append(co_await getResponsesSyncForBooks(database, keys));
-        append(co_await getSubsectionSync(database));
-        append(co_await getInternalTablesSync(database));
+        append(co_await getBookContentsSyncForBooks(stillOpen(db), keys));
+        append(co_await getSectionsSyncForBooks(stillOpen(db), keys));
+        append(co_await getResponsesSyncForBooks(stillOpen(db), keys));
+        append(co_await getSubsectionSync(stillOpen(db)));
+        append(co_await getInternalTablesSync(stillOpen(db)));
     } catch (const std::exception &error) {
         qCDebug(lcSync).noquote() << "getSyncRequest Error: " + errorText(error);
     }
@@ -335,10 +381,11 @@ QCoro::Task<SyncRequest> getBookSync(AppDatabase &database) {
 }
 
 QCoro::Task<SyncRequest> getBookContentsSyncForBooks(AppDatabase &database, QStringList keys, bool full) {
+    const QPointer<AppDatabase> db(&database);
     try {
         SyncRequest items;
         for (const QString &key : keys)
-            items.push_back(co_await linesItem(database, key, full));
+            items.push_back(co_await linesItem(stillOpen(db), key, full));
         co_return items;
     } catch (const std::exception &error) {
         qCDebug(lcSync).noquote() << "Error in getBookContentsSyncForBooks: " + errorText(error);
@@ -347,19 +394,17 @@ QCoro::Task<SyncRequest> getBookContentsSyncForBooks(AppDatabase &database, QStr
 }
 
 QCoro::Task<SyncRequest> getSectionsSyncForBooks(AppDatabase &database, QStringList keys, bool full) {
-    co_return co_await rowsUsedByBooks(database, keys, full, &newestSectionChangeOfBook,
-                                       QStringLiteral("section"), sectionSyncColumns(), QStringLiteral("id"),
-                                       QStringLiteral("section"));
+    co_return co_await rowsUsedByBooks(database, keys, full, usedSections());
 }
 
 QCoro::Task<SyncRequest> getResponsesSyncForBooks(AppDatabase &database, QStringList keys, bool full) {
-    co_return co_await rowsUsedByBooks(database, keys, full, &newestResponseChangeOfBook,
-                                       QStringLiteral("responses"), responseSyncColumns(),
-                                       QStringLiteral("response_id"), QStringLiteral("response_id"));
+    co_return co_await rowsUsedByBooks(database, keys, full, usedResponses());
 }
 
 QCoro::Task<SyncRequest> getSubsectionSync(AppDatabase &database) {
-    const QList<SqlRow> rows = co_await database.customSelect(QStringLiteral("SELECT id FROM subsection"));
+    const QPointer<AppDatabase> db(&database);
+    const QList<SqlRow> rows =
+        co_await stillOpen(db).customSelect(QStringLiteral("SELECT id FROM subsection"));
     OrderedJson::Array ids;
     ids.reserve(rows.size());
     for (const SqlRow &row : rows) {
@@ -367,7 +412,7 @@ QCoro::Task<SyncRequest> getSubsectionSync(AppDatabase &database) {
         ids.push_back(id ? OrderedJson(*id) : OrderedJson());
     }
     const std::optional<QDateTime> cursor =
-        co_await maxLastUpdated(database, updatedAt, QStringLiteral("subsection"));
+        co_await maxLastUpdated(stillOpen(db), updatedAt, QStringLiteral("subsection"));
     if (!cursor)
         co_return SyncRequest{};
     OrderedJson::Array conditions{condition(QStringLiteral("id"), QStringLiteral("IN"), std::move(ids)),
@@ -377,9 +422,12 @@ QCoro::Task<SyncRequest> getSubsectionSync(AppDatabase &database) {
 }
 
 QCoro::Task<SyncRequest> getInternalTablesSync(AppDatabase &database) {
-    const auto days = co_await maxLastUpdated(database, updatedAt, QStringLiteral("internal_days"));
-    const auto readings = co_await maxLastUpdated(database, updatedAt, QStringLiteral("internal_readings"));
-    const auto sundays = co_await maxLastUpdated(database, updatedAt, QStringLiteral("internal_sundays"));
+    const QPointer<AppDatabase> db(&database);
+    const auto days = co_await maxLastUpdated(stillOpen(db), updatedAt, QStringLiteral("internal_days"));
+    const auto readings =
+        co_await maxLastUpdated(stillOpen(db), updatedAt, QStringLiteral("internal_readings"));
+    const auto sundays =
+        co_await maxLastUpdated(stillOpen(db), updatedAt, QStringLiteral("internal_sundays"));
     const auto tableItem = [](const QString &table, const QStringList &columns,
                               const std::optional<QDateTime> &cursor) {
         return cursor ? item(table, columns, single(changedAfter(*cursor))) : item(table, columns);

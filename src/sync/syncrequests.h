@@ -54,7 +54,9 @@ QCoro::Task<SyncRequest> getBookSync(AppDatabase &database);
 QCoro::Task<SyncRequest> getBookContentsSyncForBooks(AppDatabase &database, QStringList keys,
                                                      bool full = false);
 // The sections, and the responses, used by the books' lines, each book's changed
-// since its newest stored one unless full. Empty for no keys; failures reach the caller.
+// since its newest stored one unless full, or while some line of the book names
+// one that is not stored (a download cut short). Empty for no keys; failures
+// reach the caller.
 QCoro::Task<SyncRequest> getSectionsSyncForBooks(AppDatabase &database, QStringList keys, bool full = false);
 QCoro::Task<SyncRequest> getResponsesSyncForBooks(AppDatabase &database, QStringList keys, bool full = false);
 // The stored subsections changed since the newest change time; empty while the

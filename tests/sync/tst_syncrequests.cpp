@@ -153,6 +153,7 @@ private slots:
     void rowsUsedByBooks_data() {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<bool>("full");
+        QTest::addColumn<bool>("responseMissing");
         QTest::addColumn<QString>("sections");
         QTest::addColumn<QString>("responses");
         const auto in = [](const QString &field, const QString &key, const QString &column) {
@@ -163,16 +164,16 @@ private slots:
             return "{\"field\":\"updated_at\",\"operator\":\">\",\"value\":\"" + time + "\"}";
         };
         QTest::newRow("one book without stored rows")
-            << QStringList{"evening"} << false
+            << QStringList{"evening"} << false << false
             << "[{\"logic\":null,\"filter\":[" + in("id", "evening", "section") + "]}]"
             << "[{\"logic\":null,\"filter\":[" + in("response_id", "evening", "response_id") + "]}]";
         QTest::newRow("one book with stored rows")
-            << QStringList{"morning"} << false
+            << QStringList{"morning"} << false << false
             << "[{\"logic\":\"AND\",\"filter\":[" + in("id", "morning", "section") + ',' +
                    after("2024-04-02 18:30:00") + "]}]"
             << "[{\"logic\":\"AND\",\"filter\":[" + in("response_id", "morning", "response_id") + ',' +
                    after("2024-05-10 08:15:00") + "]}]";
-        QTest::newRow("two books") << QStringList{"morning", "evening"} << false
+        QTest::newRow("two books") << QStringList{"morning", "evening"} << false << false
                                    << "[{\"logic\":\"OR\",\"filter\":[{\"logic\":\"AND\",\"filter\":[" +
                                           in("id", "morning", "section") + ',' +
                                           after("2024-04-02 18:30:00") + "]},{\"logic\":null,\"filter\":[" +
@@ -182,14 +183,22 @@ private slots:
                                           after("2024-05-10 08:15:00") + "]},{\"logic\":null,\"filter\":[" +
                                           in("response_id", "evening", "response_id") + "]}]}]";
         QTest::newRow("one book with stored rows, full")
-            << QStringList{"morning"} << true
+            << QStringList{"morning"} << true << false
             << "[{\"logic\":null,\"filter\":[" + in("id", "morning", "section") + "]}]"
+            << "[{\"logic\":null,\"filter\":[" + in("response_id", "morning", "response_id") + "]}]";
+        // Lines whose texts never came (a download cut short) make the book ask
+        // for all of them again.
+        QTest::newRow("a line's response not stored")
+            << QStringList{"morning"} << false << true
+            << "[{\"logic\":\"AND\",\"filter\":[" + in("id", "morning", "section") + ',' +
+                   after("2024-04-02 18:30:00") + "]}]"
             << "[{\"logic\":null,\"filter\":[" + in("response_id", "morning", "response_id") + "]}]";
     }
 
     void rowsUsedByBooks() {
         QFETCH(QStringList, keys);
         QFETCH(bool, full);
+        QFETCH(bool, responseMissing);
         QFETCH(QString, sections);
         QFETCH(QString, responses);
         auto database = m_databases.next();
@@ -206,7 +215,10 @@ private slots:
              {"INSERT INTO responses (response_id, updated_at) VALUES (1001, ?)",
               {localSeconds(5, 10, 8, 15)}},
              {"INSERT INTO responses (response_id, updated_at) VALUES (1002, ?)", {localSeconds(3, 1, 8)}},
+             {"INSERT INTO responses (response_id, updated_at) VALUES (1003, ?)", {localSeconds(1, 1, 8)}},
              {"INSERT INTO responses (response_id, updated_at) VALUES (3001, ?)", {localSeconds(12, 1, 0)}}};
+        if (responseMissing)
+            statements.append({"DELETE FROM responses WHERE response_id = 1003", SqlValues()});
         fillFixture(*database, statements);
         QCOMPARE(json(awaitSync(getSectionsSyncForBooks(*database, keys, full))),
                  "[{\"object\":\"section\"," + sectionFields + ",\"filter\":" + sections + "}]");

@@ -1,0 +1,467 @@
+#include "sync/syncservice.h"
+
+#include "calendar/calendarservice.h"
+#include "core/appdatastore.h"
+#include "core/apperror.h"
+#include "core/logging.h"
+#include "core/services.h"
+#include "data/appdatabase.h"
+#include "data/contentqueries.h"
+#include "l10n/localizations.h"
+#include "sync/apiclient.h"
+#include "sync/bulkinsert.h"
+#include "sync/pruning.h"
+
+#include <QCoroFuture>
+#include <QJsonArray>
+#include <QMetaEnum>
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString cancelledMessage = QStringLiteral("The download was cancelled");
+
+struct Page {
+    qint64 page = 0;
+    qint64 pages = 0;
+    QJsonArray data;
+};
+
+std::optional<qint64> integerOf(const QJsonValue &value) {
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (std::trunc(number) != number || std::fabs(number) > 9007199254740992.0)
+        return std::nullopt;
+    return qint64(number);
+}
+
+// An answer must be the page asked for and say how many pages there are (the
+// first one only); a page count beyond reason would keep the worker asking.
+Page readAnswer(const QJsonObject &answer, qint64 asked, bool first) {
+    Page result;
+    const std::optional<qint64> page = integerOf(answer.value(QLatin1String("page")));
+    if (!page)
+        throw AppError(QStringLiteral("The answer has no page number"));
+    if (*page != asked)
+        throw AppError(
+            QStringLiteral("The answer is page %1, not the page %2 asked for").arg(*page).arg(asked));
+    result.page = *page;
+    if (first) {
+        const std::optional<qint64> pages = integerOf(answer.value(QLatin1String("pages")));
+        if (!pages)
+            throw AppError(QStringLiteral("The answer has no page count"));
+        if (*pages < 0 || *pages > SyncService::maxPages)
+            throw AppError(QStringLiteral("The answer's page count %1 is out of range").arg(*pages));
+        result.pages = *pages;
+    }
+    const QJsonValue data = answer.value(QLatin1String("data"));
+    if (!data.isArray())
+        throw AppError(QStringLiteral("The answer has no list of rows"));
+    result.data = data.toArray();
+    return result;
+}
+
+// An answer of no pages has nothing left to wait for.
+double progressOf(qint64 page, qint64 pages) {
+    if (pages <= 0)
+        return 1.0;
+    return std::clamp(double(page) / double(pages), 0.0, 1.0);
+}
+
+QString errorTextOf(const std::exception_ptr &error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &failure) {
+        return errorText(failure);
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+SyncRequest joined(SyncRequest first, SyncRequest second) {
+    for (OrderedJson &item : second)
+        first.push_back(std::move(item));
+    return first;
+}
+
+void requireTable(const QString &table) {
+    for (const TableKind kind : allTableKinds()) {
+        if (Table(kind).tableName() == table)
+            return;
+    }
+    throw ArgumentError(QStringLiteral("No table %1").arg(table));
+}
+
+} // namespace
+
+QString syncStatusText(SyncStatus status) {
+    return QStringLiteral("SyncStatus.") +
+           QString::fromLatin1(QMetaEnum::fromType<SyncStatus>().valueToKey(int(status)));
+}
+
+SyncService::SyncService(AppDatabase *database, QObject *parent) : QObject(parent), m_database(database) {
+    if (!m_database)
+        throw ArgumentError(QStringLiteral("The sync service needs the database"));
+}
+
+SyncService::~SyncService() = default;
+
+SyncService *SyncService::create(QQmlEngine *, QJSEngine *) {
+    SyncService *service = syncService();
+    QQmlEngine::setObjectOwnership(service, QQmlEngine::CppOwnership);
+    return service;
+}
+
+void SyncService::setRunning(bool running) {
+    if (m_running == running)
+        return;
+    m_running = running;
+    emit runningChanged();
+}
+
+void SyncService::setProgress(double progress) {
+    if (m_progress == progress)
+        return;
+    m_progress = progress;
+    emit progressChanged();
+}
+
+void SyncService::setStatus(SyncStatus status) {
+    if (m_status == status)
+        return;
+    m_status = status;
+    emit statusChanged();
+}
+
+void SyncService::setUpdateCount(qint64 count) {
+    if (m_updateCount == count)
+        return;
+    m_updateCount = count;
+    emit updateCountChanged();
+}
+
+void SyncService::setLastRequest(SyncRequest request) {
+    if (m_lastRequest == request)
+        return;
+    m_lastRequest = std::move(request);
+    emit lastRequestChanged();
+}
+
+QCoro::Task<void> SyncService::enqueueDownload(std::optional<SyncRequest> request, SyncStatus status) {
+    auto item = std::make_shared<SyncQueueItem>(SyncQueueItem{std::move(request), status});
+    m_queue.append(item);
+    if (!m_running) {
+        setRunning(true);
+        QCoro::connect(processDownloadQueue(), this, [] {});
+    }
+    co_await awaitCompletion(item->completion);
+}
+
+QCoro::Task<void> SyncService::processDownloadQueue() {
+    QPointer<SyncService> self(this);
+    bool failedInRun = false;
+    do {
+        bool lastCancelled = false;
+        while (!m_queue.isEmpty()) {
+            const std::shared_ptr<SyncQueueItem> item = m_queue.first();
+            const quint64 generation = m_generation;
+            setStatus(item->status);
+            setRunning(true);
+            emit changed();
+            const JobOutcome outcome = co_await runJob(item, generation);
+            if (!self)
+                co_return;
+            failedInRun = failedInRun || outcome != JobOutcome::succeeded;
+            lastCancelled = outcome == JobOutcome::cancelled;
+            if (generation == m_generation) {
+                setProgress(0.0);
+                emit changed();
+            }
+            // A reset may have emptied the queue meanwhile.
+            m_queue.removeOne(item);
+        }
+        // After a reset nothing more is asked for or written until a new job comes.
+        if (!lastCancelled)
+            co_await closingSteps(!failedInRun, m_generation);
+        if (!self)
+            co_return;
+        // A job queued during the closing steps found the worker running.
+    } while (!m_queue.isEmpty());
+    setRunning(false);
+    setStatus(SyncStatus::done);
+    emit changed();
+}
+
+QCoro::Task<void> SyncService::closingSteps(bool prune, quint64 generation) {
+    QPointer<SyncService> self(this);
+    const auto stillWanted = [self, generation] { return self && self->m_generation == generation; };
+    if (prune) {
+        try {
+            co_await pruneOrphanedLines(*m_database);
+            if (stillWanted())
+                co_await pruneSections(*m_database);
+            if (stillWanted())
+                co_await pruneResponses(*m_database);
+        } catch (const std::exception &error) {
+            qCDebug(lcSync).noquote() << "Pruning failed: " + errorText(error);
+        }
+    } else {
+        // A failed job may have stored sections and responses whose lines have not
+        // come yet; pruning them now would lose them for good, since the date
+        // cursors never ask for them again.
+        qCDebug(lcSync) << "Pruning skipped: a download of this run failed";
+    }
+    if (stillWanted())
+        co_await checkForSyncUpdates();
+}
+
+QCoro::Task<SyncService::JobOutcome> SyncService::runJob(std::shared_ptr<SyncQueueItem> item,
+                                                         quint64 generation) {
+    QPointer<SyncService> self(this);
+    const auto stillWanted = [self, generation] { return self && self->m_generation == generation; };
+    std::exception_ptr failure;
+    try {
+        // The job's own list on every page: an update check meanwhile replaces lastRequest.
+        const SyncRequest request = item->request.value_or(m_lastRequest);
+        setProgress(0.0);
+        if (!request.empty()) {
+            const QSet<QString> targets = requestedObjects(request);
+            const OrderedJson requestList(request);
+            QJsonObject answer = co_await postSyncRequest(*apiClient(), false, requestList, 1);
+            if (!stillWanted())
+                co_return JobOutcome::cancelled;
+            const Page first = readAnswer(answer, 1, true);
+            co_await bulkInsertRows(*m_database, first.data, targets, stillWanted);
+            if (!stillWanted())
+                co_return JobOutcome::cancelled;
+            qint64 page = first.page;
+            setProgress(progressOf(page, first.pages));
+            while (page < first.pages) {
+                answer = co_await postSyncRequest(*apiClient(), false, requestList, int(page + 1));
+                if (!stillWanted())
+                    co_return JobOutcome::cancelled;
+                const Page next = readAnswer(answer, page + 1, false);
+                co_await bulkInsertRows(*m_database, next.data, targets, stillWanted);
+                if (!stillWanted())
+                    co_return JobOutcome::cancelled;
+                page = next.page;
+                setProgress(progressOf(page, first.pages));
+                emit changed();
+            }
+        }
+        item->completion->succeed();
+        emit notice(localizationsOf().text(Message::DownloadComplete), QString());
+        co_return JobOutcome::succeeded;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A failure after a reset (the tables cleared under a write) is the reset's doing.
+    if (!stillWanted())
+        co_return JobOutcome::cancelled;
+    qCDebug(lcSync).noquote() << "An error occurred requesting sync: " + errorTextOf(failure);
+    item->completion->fail(failure);
+    emit notice(localizationsOf().text(Message::ErrorDownloadingBook), QString());
+    co_return JobOutcome::failed;
+}
+
+QCoro::Task<void> SyncService::checkForSyncUpdates() {
+    QPointer<SyncService> self(this);
+    const quint64 generation = m_generation;
+    try {
+        SyncRequest request = co_await getSyncRequest(*m_database);
+        if (!self || generation != m_generation)
+            co_return;
+        setLastRequest(std::move(request));
+        const QJsonObject answer =
+            co_await postSyncRequest(*apiClient(), true, OrderedJson(m_lastRequest), 1);
+        if (!self || generation != m_generation)
+            co_return;
+        if (answer.contains(QLatin1String("total"))) {
+            const std::optional<qint64> total = integerOf(answer.value(QLatin1String("total")));
+            if (!total)
+                throw AppError(QStringLiteral("The answer's total is not a whole number"));
+            qCDebug(lcSync).noquote() << "# of updates from sync request: " + QString::number(*total);
+            setUpdateCount(*total);
+            emit changed();
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcSync).noquote() << "An error occurred checking for sync update: " + errorText(error);
+    }
+}
+
+QCoro::Task<void> SyncService::downloadBooks(QStringList keys, bool full) {
+    QPointer<SyncService> self(this);
+    const quint64 generation = m_generation;
+    try {
+        const auto stillWanted = [self, generation] { return self && self->m_generation == generation; };
+        SyncRequest request = co_await getBookContentsSyncForBooks(*m_database, keys, full);
+        if (!stillWanted())
+            throw AppError(cancelledMessage);
+        request = joined(std::move(request), co_await getSectionsSyncForBooks(*m_database, keys, full));
+        if (!stillWanted())
+            throw AppError(cancelledMessage);
+        request = joined(std::move(request), co_await getResponsesSyncForBooks(*m_database, keys, full));
+        if (!stillWanted())
+            throw AppError(cancelledMessage);
+        co_await enqueueDownload(std::move(request), SyncStatus::downloadingBooks);
+    } catch (const std::exception &error) {
+        qCDebug(lcSync).noquote() << "An error occurred downloading books " + errorText(error);
+    }
+}
+
+QCoro::Task<void> SyncService::ensureInternalTablesDownload() {
+    QPointer<SyncService> self(this);
+    const quint64 generation = m_generation;
+    try {
+        std::shared_ptr<Completion> underWay;
+        if (m_readingsPending && !m_readingsPending->isDone()) {
+            underWay = m_readingsPending;
+        } else {
+            for (const auto &item : std::as_const(m_queue)) {
+                if (item->status == SyncStatus::downloadingReadings) {
+                    underWay = item->completion;
+                    break;
+                }
+            }
+        }
+        if (underWay) {
+            co_await awaitCompletion(underWay);
+        } else {
+            // Marked before the request is built, so that a second check meanwhile joins this one.
+            const auto pending = std::make_shared<Completion>();
+            m_readingsPending = pending;
+            std::exception_ptr failure;
+            try {
+                SyncRequest request = co_await getInternalTablesSync(*m_database);
+                if (!self || generation != m_generation)
+                    throw AppError(cancelledMessage);
+                co_await enqueueDownload(std::move(request), SyncStatus::downloadingReadings);
+                pending->succeed();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (failure) {
+                pending->fail(failure);
+                std::rethrow_exception(failure);
+            }
+        }
+        if (!self)
+            co_return;
+        QCoro::connect(calendarService()->computeCalendarDay(QDateTime::currentDateTime()), this, [] {});
+    } catch (const std::exception &error) {
+        qCDebug(lcSync).noquote() << "An error occurred downloading internal tables " + errorText(error);
+    }
+}
+
+QCoro::Task<bool> SyncService::countBookLines(BookInfo book) {
+    const qint64 id = book.id().value_or(0);
+    const SqlValues arguments{id};
+    const auto row = co_await m_database->customSelectFirst(
+        QStringLiteral("SELECT COUNT(*) as count FROM book_contents WHERE book_id = ?"), arguments);
+    const qint64 *stored = row ? row->value(QStringLiteral("count")).asInt() : nullptr;
+    const qint64 count = stored ? *stored : 0;
+    const qint64 lines = book.lines().value_or(0);
+    qCDebug(lcSync).noquote() << QStringLiteral("book: %1 (%2) -> [%3 / %4]")
+                                     .arg(textInAppLanguage(book))
+                                     .arg(id)
+                                     .arg(count)
+                                     .arg(lines);
+    co_return count >= lines;
+}
+
+void SyncService::clearDownloadQueue() {
+    ++m_generation;
+    const auto removed = std::exchange(m_queue, {});
+    m_readingsPending.reset();
+    const auto cancelled = std::make_exception_ptr(AppError(cancelledMessage));
+    for (const auto &item : removed)
+        item->completion->fail(cancelled);
+    setProgress(0.0);
+    setStatus(SyncStatus::done);
+    setUpdateCount(0);
+    setLastRequest({});
+}
+
+QCoro::Task<void> SyncService::syncBook(QPointer<LibraryHome> home) {
+    QPointer<SyncService> self(this);
+    try {
+        const std::optional<qint64> books = co_await countBooks(*m_database);
+        if (!self)
+            co_return;
+        if (!books || *books == 0) {
+            SyncRequest request = co_await getBookSync(*m_database);
+            if (!self)
+                co_return;
+            co_await enqueueDownload(std::move(request));
+            if (!self)
+                co_return;
+        }
+        QCoro::connect(loadBooks(home), this, [] {});
+    } catch (const std::exception &error) {
+        qCDebug(lcSync).noquote() << "syncBook error: " + errorText(error);
+    }
+}
+
+QCoro::Task<void> SyncService::ensureInternalTables(QPointer<LibraryHome> home) {
+    QPointer<SyncService> self(this);
+    bool failed = false;
+    try {
+        bool allThere = true;
+        for (const char *table : {"internal_days", "internal_sundays", "internal_readings"}) {
+            allThere = co_await hasRows(QString::fromLatin1(table)) && allThere;
+            if (!self)
+                co_return;
+        }
+        if (!allThere)
+            co_await ensureInternalTablesDownload();
+    } catch (const std::exception &error) {
+        qCDebug(lcSync).noquote() << "Error initializing homepage state: " + errorText(error);
+        failed = true;
+    }
+    if (failed && home)
+        home->setStartFailed(true);
+}
+
+QCoro::Task<void> SyncService::loadBooks(QPointer<LibraryHome> home) {
+    try {
+        const bool privileged = appDataStore()->isPrivileged();
+        const QList<BookData> rows =
+            privileged ? co_await selectAllBooks(*m_database) : co_await selectReleasedBooks(*m_database);
+        QList<BookInfo> books;
+        books.reserve(rows.size());
+        for (const BookData &row : rows)
+            books.append(bookInfoFromRow(row));
+        // Code unit by code unit, as the titles are stored: no collation.
+        std::stable_sort(books.begin(), books.end(), [](const BookInfo &left, const BookInfo &right) {
+            return textInAppLanguage(left) < textInAppLanguage(right);
+        });
+        if (home)
+            home->setBooks(std::move(books));
+    } catch (const std::exception &error) {
+        qCDebug(lcSync).noquote() << "Error getting books " + errorText(error);
+    }
+}
+
+QCoro::Task<bool> SyncService::hasRows(QString table) {
+    requireTable(table);
+    const auto row =
+        co_await m_database->customSelectFirst(QStringLiteral("SELECT COUNT(*) as count FROM ") + table);
+    const qint64 *stored = row ? row->value(QStringLiteral("count")).asInt() : nullptr;
+    const qint64 count = stored ? *stored : 0;
+    qCDebug(lcSync).noquote() << "table: " + table + " -> " + QString::number(count);
+    co_return count > 0;
+}
+
+SyncService *syncService() {
+    Services &services = Services::global();
+    if (auto *service = services.find<SyncService>())
+        return service;
+    auto *database = services.find<AppDatabase>();
+    if (!database)
+        database = services.put(std::make_unique<AppDatabase>());
+    return services.put(std::make_unique<SyncService>(database));
+}
