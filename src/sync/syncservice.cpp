@@ -428,9 +428,12 @@ QCoro::Task<void> SyncService::ensureInternalTables(QPointer<LibraryHome> home) 
 
 QCoro::Task<void> SyncService::loadBooks(QPointer<LibraryHome> home) {
     try {
-        const bool privileged = appDataStore()->isPrivileged();
-        const QList<BookData> rows =
-            privileged ? co_await selectAllBooks(*m_database) : co_await selectReleasedBooks(*m_database);
+        // Two awaits in one conditional expression break GCC 12's coroutines.
+        QList<BookData> rows;
+        if (appDataStore()->isPrivileged())
+            rows = co_await selectAllBooks(*m_database);
+        else
+            rows = co_await selectReleasedBooks(*m_database);
         QList<BookInfo> books;
         books.reserve(rows.size());
         for (const BookData &row : rows)
