@@ -56,10 +56,15 @@ struct Target {
     std::optional<qint64> bookId; // set for a book key
 };
 
+// The rows of one "object": one request item, so one list of columns.
+struct ObjectRows {
+    bool fromBookKey; // lines, each already holding its book's id
+    QList<QJsonObject> rows;
+};
+
 struct Group {
     TableKind kind;
-    bool fromBookKeys; // lines, each already holding its book's id
-    QList<QJsonObject> rows;
+    QList<ObjectRows> objects; // in order of first appearance
 };
 
 SqlValue boundValue(const QJsonValue &value, bool timestamp, const QString &column, const QString &table) {
@@ -88,22 +93,21 @@ SqlValue boundValue(const QJsonValue &value, bool timestamp, const QString &colu
     }
 }
 
-// Checks and converts one table's rows. Runs off the UI thread; touches no database.
-TableRows prepareGroup(const Group &group) {
-    const Table table(group.kind);
-    TableRows prepared;
-    prepared.table = table.tableName();
-    const QJsonObject &first = group.rows.first();
+// Checks and converts the rows of one object. Runs off the UI thread; touches no database.
+RowSet prepareRows(const Table &table, const ObjectRows &object) {
+    const QString tableName = table.tableName();
+    RowSet prepared;
+    const QJsonObject &first = object.rows.first();
     for (auto it = first.begin(); it != first.end(); ++it) {
-        if (it.key() != bookIdColumn || !group.fromBookKeys)
+        if (it.key() != bookIdColumn || !object.fromBookKey)
             prepared.columns += it.key();
     }
     // The lines of a book gain their book's id last.
-    if (group.fromBookKeys)
+    if (object.fromBookKey)
         prepared.columns += bookIdColumn;
     for (const QString &column : std::as_const(prepared.columns)) {
         if (!table.hasColumn(column))
-            throw AppError(QStringLiteral("The table %1 has no column \"%2\"").arg(prepared.table, column));
+            throw AppError(QStringLiteral("The table %1 has no column \"%2\"").arg(tableName, column));
     }
     const QStringList keys = keyColumnsOf(table);
     QList<bool> isTimestamp;
@@ -111,21 +115,19 @@ TableRows prepareGroup(const Group &group) {
         isTimestamp += timestampColumns().contains(column);
 
     qsizetype skipped = 0;
-    prepared.rows.reserve(group.rows.size());
-    for (const QJsonObject &row : group.rows) {
+    prepared.rows.reserve(object.rows.size());
+    for (const QJsonObject &row : object.rows) {
         // Bound by name: a row whose keys come in another order still fills the
         // right columns, and one with other keys fails the page.
         if (row.size() != prepared.columns.size())
-            throw AppError(
-                QStringLiteral("A row of %1 has other columns than the first").arg(prepared.table));
+            throw AppError(QStringLiteral("A row of %1 has other columns than the first").arg(tableName));
         SqlValues values;
         values.reserve(prepared.columns.size());
         for (qsizetype i = 0; i < prepared.columns.size(); ++i) {
             const auto it = row.constFind(prepared.columns[i]);
             if (it == row.constEnd())
-                throw AppError(
-                    QStringLiteral("A row of %1 has other columns than the first").arg(prepared.table));
-            values.append(boundValue(*it, isTimestamp[i], prepared.columns[i], prepared.table));
+                throw AppError(QStringLiteral("A row of %1 has other columns than the first").arg(tableName));
+            values.append(boundValue(*it, isTimestamp[i], prepared.columns[i], tableName));
         }
         bool keyed = true;
         for (const QString &key : keys)
@@ -139,7 +141,15 @@ TableRows prepareGroup(const Group &group) {
     if (skipped > 0)
         qCDebug(lcSync).noquote() << QStringLiteral("Skipped %1 rows of %2 without a value in %3")
                                          .arg(skipped)
-                                         .arg(prepared.table, keys.join(QStringLiteral(", ")));
+                                         .arg(tableName, keys.join(QStringLiteral(", ")));
+    return prepared;
+}
+
+TableRows prepareGroup(const Group &group) {
+    const Table table(group.kind);
+    TableRows prepared{table.tableName(), {}};
+    for (const ObjectRows &object : group.objects)
+        prepared.sets.append(prepareRows(table, object));
     return prepared;
 }
 
@@ -210,11 +220,13 @@ void insertOrReplaceChunk(SqlConnection &connection, const QString &table, const
 
 QFuture<void> insertRowsOfTable(AppDatabase &database, TableRows rows) {
     return database.transaction([&database, rows = std::move(rows)](SqlConnection &connection) {
-        const int step = rowsPerStatement(database.hostParameterLimit(), int(rows.columns.size()));
-        const std::span<const SqlValues> all(rows.rows.constData(), std::size_t(rows.rows.size()));
-        for (std::size_t start = 0; start < all.size(); start += std::size_t(step))
-            insertOrReplaceChunk(connection, rows.table, rows.columns,
-                                 all.subspan(start, std::min(all.size() - start, std::size_t(step))));
+        for (const RowSet &set : rows.sets) {
+            const int step = rowsPerStatement(database.hostParameterLimit(), int(set.columns.size()));
+            const std::span<const SqlValues> all(set.rows.constData(), std::size_t(set.rows.size()));
+            for (std::size_t start = 0; start < all.size(); start += std::size_t(step))
+                insertOrReplaceChunk(connection, rows.table, set.columns,
+                                     all.subspan(start, std::min(all.size() - start, std::size_t(step))));
+        }
     });
 }
 
@@ -224,6 +236,7 @@ QCoro::Task<void> bulkInsertRows(AppDatabase &database, QJsonArray items, QSet<Q
     QList<Group> groups;
     QHash<QString, qsizetype> groupOfTable;
     QHash<QString, Target> targets;
+    QHash<QString, std::pair<qsizetype, qsizetype>> rowsOfObject; // group, object
     for (const QJsonValue &element : std::as_const(items)) {
         const QJsonObject item = element.toObject();
         if (!element.isObject() || !item.contains(QLatin1String("object")) ||
@@ -250,24 +263,27 @@ QCoro::Task<void> bulkInsertRows(AppDatabase &database, QJsonArray items, QSet<Q
         if (!data.isObject())
             throw AppError(QStringLiteral("The data of a row of \"%1\" is not an object").arg(name));
         const Target &target = targets[name];
-        const QString table = Table(target.kind).tableName();
-        auto group = groupOfTable.constFind(table);
-        if (group == groupOfTable.cend()) {
-            group = groupOfTable.insert(table, groups.size());
-            groups.append(Group{target.kind, target.bookId.has_value(), {}});
+        auto place = rowsOfObject.constFind(name);
+        if (place == rowsOfObject.cend()) {
+            const QString table = Table(target.kind).tableName();
+            auto group = groupOfTable.constFind(table);
+            if (group == groupOfTable.cend()) {
+                group = groupOfTable.insert(table, groups.size());
+                groups.append(Group{target.kind, {}});
+            }
+            place = rowsOfObject.insert(name, {*group, groups[*group].objects.size()});
+            groups[*group].objects.append(ObjectRows{target.bookId.has_value(), {}});
         }
         QJsonObject row = data.toObject();
         // The lines of several books share book_contents, each with its own book's id.
         if (target.bookId)
             row.insert(bookIdColumn, *target.bookId);
-        groups[*group].rows.append(std::move(row));
+        groups[place->first].objects[place->second].rows.append(std::move(row));
     }
     const QList<TableRows> prepared = co_await QtConcurrent::run(prepareGroups, groups);
     for (const TableRows &rows : prepared) {
         if (!alive || (stillWanted && !stillWanted()))
             co_return;
-        if (rows.rows.isEmpty())
-            continue;
         co_await insertRowsOfTable(database, rows);
     }
 }

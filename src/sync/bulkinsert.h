@@ -23,12 +23,18 @@ class SqlConnection;
 // Rows in one "INSERT OR REPLACE" statement at most.
 inline constexpr int maxRowsPerStatement = 1000;
 
-// One table's rows of a page, ready to bind: the column names and, for each row,
-// its values in that column order.
-struct TableRows {
-    QString table;
+// Rows ready to bind: the column names and, for each row, its values in that
+// column order.
+struct RowSet {
     QStringList columns;
     QList<SqlValues> rows;
+};
+
+// One table's rows of a page: a set per object that fills it (the lines of
+// several books share book_contents, the Bible's with two columns more).
+struct TableRows {
+    QString table;
+    QList<RowSet> sets;
 };
 
 // The objects (table names and book keys) a request asks for: the only targets
@@ -46,15 +52,15 @@ struct TableRows {
 // are rows whose key column is null. Fails before anything is written when an
 // item names an object that is not in `requested` or that is neither a book key
 // nor a content table, when a row holds a column its table lacks, a set of
-// columns other than the first row's of its table, or a value that is neither
+// columns other than the first row's of its object, or a value that is neither
 // text, number nor null. A failing statement rolls back its table's rows of the
 // page; the tables written before it stay. stillWanted, when given, is asked
 // before each table is written: once it says no, nothing more is written.
 QCoro::Task<void> bulkInsertRows(AppDatabase &database, QJsonArray items, QSet<QString> requested,
                                  std::function<bool()> stillWanted = {});
 
-// All rows of one table in one transaction (one worker job), in statements of
-// at most rowsPerStatement(columns) rows.
+// All rows of one table in one transaction (one worker job), each set in
+// statements of at most rowsPerStatement(columns) rows.
 QFuture<void> insertRowsOfTable(AppDatabase &database, TableRows rows);
 
 // One "INSERT OR REPLACE" statement for the rows, on the worker's connection.

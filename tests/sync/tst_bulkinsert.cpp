@@ -128,7 +128,8 @@ private slots:
     }
 
     // Each table of a page is committed before the next one is written, in the
-    // order in which the tables first appear.
+    // order in which the tables first appear. The lines of two books share
+    // book_contents, though one asked for two columns more (as the Bible does).
     void tablesCommitInOrderOfAppearance() {
         auto database = m_databases.next();
         addBooks(*database);
@@ -138,14 +139,17 @@ private slots:
                   "{'object': 'morning_praise', 'data': {'line_id': 1, 'response_id': 101}},"
                   "{'object': 'responses', 'data': {'response_id': 101, 'english': 'Glory'}},"
                   "{'object': 'book', 'data': {'id': 4, 'table': 'compline', 'lines': 2}},"
-                  "{'object': 'evening_hymns', 'data': {'line_id': 1, 'response_id': 201}}"
+                  "{'object': 'evening_hymns', 'data': {'line_id': 1, 'response_id': 201, 'chapter': 3, "
+                  "'verse': 16}}"
                   "]");
         StatementTrace trace(*database);
         awaitSync(bulkInsertRows(*database, items, everything));
         QCOMPARE(trace.takeWrites(),
-                 (QStringList{"BEGIN", "insert book 2", "COMMIT", "BEGIN", "insert book_contents 2", "COMMIT",
-                              "BEGIN", "insert responses 1", "COMMIT"}));
-        QCOMPARE(countOf(*database, "book_contents WHERE book_id = 2 AND response_id = 201"), 1);
+                 (QStringList{"BEGIN", "insert book 2", "COMMIT", "BEGIN", "insert book_contents 1",
+                              "insert book_contents 1", "COMMIT", "BEGIN", "insert responses 1", "COMMIT"}));
+        QCOMPARE(countOf(*database, "book_contents WHERE book_id = 2 AND response_id = 201 AND verse = 16"),
+                 1);
+        QCOMPARE(countOf(*database, "book_contents WHERE book_id = 1 AND verse IS NULL"), 1);
     }
 
     void storesValuesByColumn_data() {
