@@ -1,30 +1,8 @@
+#include "support/libraryrows.h"
 #include "support/librarysync.h"
 #include "support/syncenvironment.h"
 
 #include <QTest>
-
-namespace {
-
-void compareAllTables(SyncEnvironment &environment) {
-    for (const Table &table : environment.database().allTables()) {
-        const QStringList stored = storedRows(environment.database(), table);
-        const QStringList expected = expectedRows(environment.server().content(), table);
-        QVERIFY2(stored == expected,
-                 qPrintable(QStringLiteral("%1: %2 rows stored, %3 expected; first difference: %4")
-                                .arg(table.tableName())
-                                .arg(stored.size())
-                                .arg(expected.size())
-                                .arg([&] {
-                                    for (qsizetype i = 0; i < std::min(stored.size(), expected.size()); ++i) {
-                                        if (stored[i] != expected[i])
-                                            return stored[i] + " / " + expected[i];
-                                    }
-                                    return QStringLiteral("(at the end)");
-                                }())));
-    }
-}
-
-} // namespace
 
 class TestLibrarySync : public QObject {
     Q_OBJECT
@@ -45,7 +23,7 @@ private slots:
         awaitSync(syncLibrary(environment.service(), environment.database()));
         QVERIFY(environment.waitIdle());
         QVERIFY(environment.rowPosts().size() > 5);
-        compareAllTables(environment);
+        QCOMPARE(differenceFromContent(environment.database(), environment.server().content()), QString());
         QCOMPARE(environment.service().updateCount(), 0);
     }
 
@@ -79,7 +57,7 @@ private slots:
         QVERIFY(service.updateCount() > 1500);
         awaitSync(service.enqueueDownload());
         QVERIFY(environment.waitIdle());
-        compareAllTables(environment);
+        QCOMPARE(differenceFromContent(environment.database(), environment.server().content()), QString());
         QCOMPARE(service.updateCount(), 0);
     }
 };
