@@ -235,12 +235,17 @@ QString Table::createStatement() const {
 }
 
 Record Table::map(const SqlRow &row, const std::optional<QString> &prefix) const {
-    const QString keyPrefix = prefix ? *prefix + u'.' : QString();
+    // One key text reused for every column: a joined book is thousands of rows
+    // of dozens of columns each.
+    QString key = prefix ? *prefix + u'.' : QString();
+    const qsizetype stem = key.size();
     QList<RecordValue> values;
     values.reserve(specOf(m_kind).columns.size());
     for (const ColumnSpec &spec : specOf(m_kind).columns) {
         try {
-            values.append(convertStoredValue(row.value(keyPrefix + spec.name), spec.type));
+            key.truncate(stem);
+            key += spec.name;
+            values.append(convertStoredValue(row.value(key), spec.type));
         } catch (const AppError &error) {
             throw AppError(
                 QStringLiteral("Column %1 of %2: %3").arg(spec.name, tableName(), error.message()));
