@@ -1,3 +1,4 @@
+#include "app/instancechannel.h"
 #include "app/startup.h"
 #include "core/apperror.h"
 #include "core/services.h"
@@ -32,6 +33,9 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // A later launch hands its link to the running instance before it opens anything.
+    if (!claimPrimaryInstance(QGuiApplication::arguments()))
+        return 0;
 
     int exitCode = 0;
     {

@@ -1,6 +1,10 @@
 #include "app/startup.h"
 
 #include "app/accountcontroller.h"
+#include "app/approot.h"
+#include "app/deeplinkhandler.h"
+#include "app/linksource.h"
+#include "app/navigator.h"
 #include "app/windowcontrol.h"
 #include "core/apperror.h"
 #include "core/keyvaluestore.h"
@@ -43,12 +47,22 @@ QCoro::Task<void> prepareCalendarDay() {
 }
 
 void runFrame(QQmlApplicationEngine *engine, WindowControl *windowControl) {
+    // The frame's state exists before its window: the window binds to it at once.
+    auto *root = AppRoot::instance();
+    QObject::connect(Navigator::instance(), &Navigator::stopped, root,
+                     [] { DeepLinkHandler::instance()->stopLinkHandling(); });
     engine->load(mainUrl);
     const auto roots = engine->rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!window)
         throw AppError(QStringLiteral("The main window could not be loaded"));
     windowControl->attach(window);
+    if (auto *source = Services::global().find<LinkSource>()) {
+        QObject::connect(source, &LinkSource::activationRequested, window, [window] {
+            window->raise();
+            window->requestActivate();
+        });
+    }
 }
 
 } // namespace
@@ -66,6 +80,7 @@ QCoro::Task<void> startApplication(QQmlApplicationEngine *engine, StartupOptions
     co_await prepareCalendarDay();
     co_await openKeyValueBox(QStringLiteral("preferences"));
     co_await openKeyValueBox(QStringLiteral("appData"));
+    co_await DeepLinkHandler::instance()->initDeepLinks();
     if (options.loadFrame)
         runFrame(engine, windowControl);
 }
