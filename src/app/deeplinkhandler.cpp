@@ -83,7 +83,7 @@ QCoro::Task<void> DeepLinkHandler::initDeepLinks() {
         if (!source)
             source = Services::global().put(std::make_unique<LinkSource>());
         m_source = source;
-        if (const auto &link = source->initialLink()) {
+        if (const auto link = source->takeInitialLink()) {
             logLine(QStringLiteral("Initial URI: ") + link->toString());
             handleIncomingLink(*link);
         }

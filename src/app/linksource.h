@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 // The platform's source of incoming links: the link that launched the program
 // (a command-line argument) and the links that later launches hand over to this
@@ -15,7 +16,9 @@ class LinkSource : public QObject {
 public:
     explicit LinkSource(std::optional<QUrl> initialLink = {}, QObject *parent = nullptr);
 
-    [[nodiscard]] const std::optional<QUrl> &initialLink() const { return m_initialLink; }
+    // The launch link, handed out once: whoever sets up link handling again later
+    // must not open it a second time.
+    [[nodiscard]] std::optional<QUrl> takeInitialLink() { return std::exchange(m_initialLink, std::nullopt); }
 
     // A link has arrived while the program runs.
     void deliver(const QUrl &link);
