@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmora.App
 
@@ -13,6 +14,7 @@ Page {
     property string screenName
 
     header: ToolBar {
+        Material.foreground: AppRoot.colors.onPrimary
         RowLayout {
             anchors.fill: parent
             ToolButton {
