@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/record.h"
 #include "data/sqlrow.h"
 #include "data/table.h"
 
@@ -77,6 +78,19 @@ public:
     [[nodiscard]] bool holds(const Table &table) const;
     // Throws ArgumentError ("Invalid table passed to readTable: ...") unless holds(table).
     void requireTable(const Table &table) const;
+
+    // That table's record, e.g. row.readTable<BookData>(b). Throws ArgumentError
+    // unless holds(table), AppError when a value cannot be converted.
+    template <class R> [[nodiscard]] R readTable(const Table &table) const {
+        requireTable(table);
+        return R(table.map(m_row, table.effectiveName()));
+    }
+    // The same for outer joins: none when the row holds no value of that table.
+    template <class R> [[nodiscard]] std::optional<R> readTableOrNull(const Table &table) const {
+        if (!holds(table))
+            return std::nullopt;
+        return R(table.map(m_row, table.effectiveName()));
+    }
 
 private:
     SqlRow m_row;

@@ -1,6 +1,8 @@
 #include "data/table.h"
 
 #include "core/apperror.h"
+#include "data/record.h"
+#include "data/sqlrow.h"
 
 #include <QHash>
 
@@ -230,6 +232,21 @@ QString Table::createStatement() const {
     parts += tableConstraints();
     return QStringLiteral("CREATE TABLE IF NOT EXISTS \"") + tableName() + QStringLiteral("\" (") +
            parts.join(QStringLiteral(", ")) + QStringLiteral(");");
+}
+
+Record Table::map(const SqlRow &row, const std::optional<QString> &prefix) const {
+    const QString keyPrefix = prefix ? *prefix + u'.' : QString();
+    QList<RecordValue> values;
+    values.reserve(specOf(m_kind).columns.size());
+    for (const ColumnSpec &spec : specOf(m_kind).columns) {
+        try {
+            values.append(convertStoredValue(row.value(keyPrefix + spec.name), spec.type));
+        } catch (const AppError &error) {
+            throw AppError(
+                QStringLiteral("Column %1 of %2: %3").arg(spec.name, tableName(), error.message()));
+        }
+    }
+    return Record(m_kind, std::move(values));
 }
 
 bool Table::operator==(const Table &other) const {

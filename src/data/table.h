@@ -8,6 +8,8 @@
 #include <optional>
 
 class AppDatabase;
+class Record;
+class SqlRow;
 
 enum class ColumnType { integer, text, real, dateTime };
 
@@ -71,6 +73,13 @@ public:
     [[nodiscard]] Table createAliased(const QString &alias) const;
     // "CREATE TABLE IF NOT EXISTS \"name\" (...);"
     [[nodiscard]] QString createStatement() const;
+
+    // The table's record built from a result row, each column read by name:
+    // under "<prefix>.<column>" when a prefix is given (joined rows carry the
+    // table's effectiveName there), else under the bare column name. A column
+    // the row lacks reads as null. Throws AppError when a stored value cannot be
+    // converted to its column's type. Include "data/record.h" to use the result.
+    [[nodiscard]] Record map(const SqlRow &row, const std::optional<QString> &prefix = std::nullopt) const;
 
     // Same class and same effectiveName; the database is not compared.
     bool operator==(const Table &other) const;
