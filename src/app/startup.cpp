@@ -12,6 +12,7 @@
 #include "core/logging.h"
 #include "core/services.h"
 #include "data/appdatabase.h"
+#include "settings/settingscontroller.h"
 
 #include <QCoroFuture>
 #include <QFile>
@@ -47,7 +48,9 @@ QCoro::Task<void> prepareCalendarDay() {
 }
 
 void runFrame(QQmlApplicationEngine *engine, WindowControl *windowControl) {
-    // The frame's state exists before its window: the window binds to it at once.
+    // The frame is built from the settings, which read the open "preferences" now.
+    settingsController();
+    // The frame's state too exists before its window: the window binds to it at once.
     auto *root = AppRoot::instance();
     QObject::connect(Navigator::instance(), &Navigator::stopped, root,
                      [] { DeepLinkHandler::instance()->stopLinkHandling(); });

@@ -4,6 +4,7 @@
 #include "core/licenseregistry.h"
 #include "core/services.h"
 #include "data/appdatabase.h"
+#include "settings/settingscontroller.h"
 #include "support/awaitsync.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_DataPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 class TestStartup : public QObject {
@@ -39,6 +41,10 @@ private slots:
         QVERIFY(keyValueBox("appData"));
         QVERIFY(QFile::exists(dir.filePath("config/preferences.json")));
         QVERIFY(QFile::exists(dir.filePath("config/appData.json")));
+        auto *settings = Services::global().find<SettingsController>();
+        QVERIFY(settings);
+        QCOMPARE(settings->store(), keyValueBox("preferences"));
+        QCOMPARE(keyValueBox("preferences")->getString("pref_theme"), std::optional<QString>("system"));
 
         auto *windowControl = Services::global().find<WindowControl>();
         using R = WindowControl::Request;
