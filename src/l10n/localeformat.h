@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+// Formatting with the CLDR data of a catalog's locale name ("en", "ar", "zh_Hant").
+// A failure of the locale data is logged and gives the plain fallback named below.
+
+// The date in the locale's best pattern for a CLDR skeleton such as "yMMMMEEEEd"
+// or "MMMM". Always in the Gregorian calendar, whatever the locale's default
+// (Thai would otherwise count years in the Buddhist era). Empty for an invalid
+// date or on failure.
+[[nodiscard]] QString formatDate(const QString &localeName, QDate date, QStringView skeleton);
+
+// The short compact form ("1.5K" in English, "١٫٥ ألف" in Arabic) in the
+// locale's own digits; small numbers come out as plain digits. Plain Latin digits
+// on failure.
+[[nodiscard]] QString formatCompactNumber(const QString &localeName, qint64 value);
+
+// The CLDR plural category of a whole number: "zero", "one", "two", "few",
+// "many" or "other" ("other" on failure).
+[[nodiscard]] QString pluralCategory(const QString &localeName, qint64 value);
