@@ -2,20 +2,56 @@
 
 #include "app/systemcolorscheme.h"
 #include "core/keyvaluestore.h"
+#include "core/logging.h"
 #include "core/services.h"
+#include "l10n/localizations.h"
+#include "settings/interfacelocale.h"
+#include "settings/settingscontroller.h"
 
-#include <QGuiApplication>
 #include <QJSEngine>
 #include <QQmlEngine>
 
 #include <cmath>
 
+namespace {
+
+// The settings controller switches the interface locale through this; the frame
+// hands the locale on to the catalogs.
+class CatalogLocaleSwitch : public InterfaceLocaleSwitch {
+public:
+    void switchTo(const InterfaceLocale &locale) override {
+        Localizations::instance()->setLocale(LocaleKey(locale.language, locale.script, locale.country));
+    }
+};
+
+QLocale qtLocaleOf(const InterfaceLocale &locale) {
+    QStringList parts{locale.language};
+    if (!locale.script.isEmpty())
+        parts.append(locale.script);
+    if (!locale.country.isEmpty())
+        parts.append(locale.country);
+    return QLocale(parts.join(u'_'));
+}
+
+} // namespace
+
 AppRoot::AppRoot(KeyValueStore *appData, QObject *parent)
     : QObject(parent), m_appData(appData ? appData : keyValueBox(QStringLiteral("appData"))),
-      m_title(QGuiApplication::applicationDisplayName()), m_initialRoute(firstLaunchRoute(m_appData)),
-      m_systemScheme(new SystemColorScheme(this)), m_locale(QLocale::English) {
-    connect(m_systemScheme, &SystemColorScheme::darkChanged, this, &AppRoot::themeChanged);
-    updateTextTheme();
+      m_initialRoute(firstLaunchRoute(m_appData)), m_systemScheme(new SystemColorScheme(this)) {
+    auto *localeSwitch =
+        Services::global().put<InterfaceLocaleSwitch>(std::make_unique<CatalogLocaleSwitch>());
+    m_settings = settingsController();
+    // The controller may have loaded (and switched the locale) before the switch
+    // above existed: bring the catalogs to its main language now.
+    localeSwitch->switchTo(interfaceLocaleOf(m_settings->mainLanguage()));
+
+    connect(m_settings, &SettingsController::mainLanguageChanged, this, &AppRoot::applyMainLanguage);
+    connect(m_settings, &SettingsController::themeModeChanged, this, &AppRoot::updateTheme);
+    connect(m_systemScheme, &SystemColorScheme::darkChanged, this, &AppRoot::updateTheme);
+    connect(Localizations::instance(), &Localizations::catalogChanged, this, &AppRoot::updateTitle);
+    applyMainLanguage();
+    updateTheme();
+    updateTitle();
 }
 
 AppRoot::~AppRoot() = default;
@@ -38,22 +74,61 @@ QString AppRoot::firstLaunchRoute(const KeyValueStore *appData) {
     return firstLaunch ? QStringLiteral("/introduction") : QStringLiteral("/");
 }
 
-bool AppRoot::dark() const {
-    return m_systemScheme->dark();
-}
-
 const ColorScheme &AppRoot::colors() const {
-    return dark() ? darkColorScheme() : lightColorScheme();
+    return m_dark ? darkColorScheme() : lightColorScheme();
 }
 
 void AppRoot::setWindowWidth(qreal width) {
     if (m_windowWidth == width || (std::isnan(m_windowWidth) && std::isnan(width)))
         return;
-    const TextScaleFactors before = textScaleFactors(m_windowWidth);
     m_windowWidth = width;
     emit windowWidthChanged();
-    if (textScaleFactors(width) != before)
+    updateTextTheme();
+}
+
+void AppRoot::updateTheme() {
+    bool dark = false;
+    switch (m_settings->themeMode()) {
+    case ThemeMode::light:
+        dark = false;
+        break;
+    case ThemeMode::dark:
+        dark = true;
+        break;
+    case ThemeMode::system:
+        dark = m_systemScheme->dark();
+        break;
+    }
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    emit themeChanged();
+}
+
+void AppRoot::applyMainLanguage() {
+    const LanguageDescriptor language = m_settings->mainLanguage();
+    const QString family = language.fontFamily();
+    if (family != m_fontFamily) {
+        m_fontFamily = family;
         updateTextTheme();
+    }
+    const QLocale locale = qtLocaleOf(interfaceLocaleOf(language));
+    const bool rightToLeft = textDirectionOf(language) == Qt::RightToLeft;
+    if (locale == m_locale && rightToLeft == m_rightToLeft)
+        return;
+    m_locale = locale;
+    m_rightToLeft = rightToLeft;
+    qCDebug(lcApp) << "Interface locale" << m_locale.name()
+                   << (m_rightToLeft ? "right to left" : "left to right");
+    emit localeChanged();
+}
+
+void AppRoot::updateTitle() {
+    const QString title = Localizations::instance()->catalog()->text(Message::AppTitle);
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit titleChanged();
 }
 
 void AppRoot::updateTextTheme() {

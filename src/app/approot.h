@@ -11,12 +11,14 @@
 class KeyValueStore;
 class QJSEngine;
 class QQmlEngine;
+class SettingsController;
 class SystemColorScheme;
 
 // The frame's configuration as QML binds to it: title, initial route, colours,
-// the type scale for the window width, locale and direction. Every value is a
-// property with a change signal, so a change re-binds the frame in place and the
-// navigation stack survives it.
+// the type scale for the window width, locale and direction, all following the
+// settings controller (main language, theme mode) and the window width. Every
+// value is a property with a change signal, so a change re-binds the frame in
+// place and the navigation stack survives it.
 class AppRoot : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,9 +34,11 @@ class AppRoot : public QObject {
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY localeChanged)
 
 public:
-    // appData: the open store "appData" (nullptr: the registered one). There is
-    // deliberately no default constructor: Qt 6.4 would then make a second
-    // instance for QML instead of calling create().
+    // appData: the open store "appData" (nullptr: the registered one). The
+    // settings controller is registered when missing, and the catalogs follow
+    // the main language from now on. There is deliberately no default
+    // constructor: Qt 6.4 would then make a second instance for QML instead of
+    // calling create().
     explicit AppRoot(KeyValueStore *appData, QObject *parent = nullptr);
     ~AppRoot() override;
 
@@ -47,14 +51,14 @@ public:
 
     [[nodiscard]] const QString &title() const { return m_title; }
     [[nodiscard]] const QString &initialRoute() const { return m_initialRoute; }
-    [[nodiscard]] bool dark() const;
+    [[nodiscard]] bool dark() const { return m_dark; }
     [[nodiscard]] const ColorScheme &colors() const;
     [[nodiscard]] qreal windowWidth() const { return m_windowWidth; }
     void setWindowWidth(qreal width);
     [[nodiscard]] const QString &fontFamily() const { return m_fontFamily; }
     [[nodiscard]] const TextTheme &textTheme() const { return m_textTheme; }
     [[nodiscard]] const QLocale &locale() const { return m_locale; }
-    [[nodiscard]] bool rightToLeft() const { return m_locale.textDirection() == Qt::RightToLeft; }
+    [[nodiscard]] bool rightToLeft() const { return m_rightToLeft; }
 
 signals:
     void titleChanged();
@@ -63,13 +67,21 @@ signals:
     void textThemeChanged();
     void localeChanged();
 
+private slots:
+    void updateTheme();
+
 private:
+    void applyMainLanguage();
+    void updateTitle();
     void updateTextTheme();
 
     KeyValueStore *m_appData;
+    SettingsController *m_settings;
     QString m_title;
     QString m_initialRoute;
     SystemColorScheme *m_systemScheme;
+    bool m_dark = false;
+    bool m_rightToLeft = false;
     qreal m_windowWidth = 0;
     QString m_fontFamily;
     TextTheme m_textTheme;

@@ -9,6 +9,8 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_DataPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_L10nPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 // The frame's QML under Qt Quick Test, over stores in a temporary folder: an
