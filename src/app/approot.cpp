@@ -1,5 +1,7 @@
 #include "app/approot.h"
 
+#include "app/deeplinkhandler.h"
+#include "app/navigator.h"
 #include "app/systemcolorscheme.h"
 #include "core/keyvaluestore.h"
 #include "core/logging.h"
@@ -49,6 +51,9 @@ AppRoot::AppRoot(KeyValueStore *appData, QObject *parent)
     connect(m_settings, &SettingsController::themeModeChanged, this, &AppRoot::updateTheme);
     connect(m_systemScheme, &SystemColorScheme::darkChanged, this, &AppRoot::updateTheme);
     connect(Localizations::instance(), &Localizations::catalogChanged, this, &AppRoot::updateTitle);
+    // Link handling ends with the frame.
+    connect(Navigator::instance(), &Navigator::stopped, this,
+            [] { DeepLinkHandler::instance()->stopLinkHandling(); });
     applyMainLanguage();
     updateTheme();
     updateTitle();

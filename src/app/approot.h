@@ -42,8 +42,9 @@ public:
     explicit AppRoot(KeyValueStore *appData, QObject *parent = nullptr);
     ~AppRoot() override;
 
-    // The registered root, registered now when missing.
-    [[nodiscard]] static AppRoot *instance();
+    // The registered root, registered now when missing (start-up calls it for
+    // just that).
+    static AppRoot *instance();
     static AppRoot *create(QQmlEngine *, QJSEngine *);
 
     // "/introduction" while "isFirstLaunch" is absent or true, else "/".

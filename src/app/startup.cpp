@@ -4,7 +4,6 @@
 #include "app/approot.h"
 #include "app/deeplinkhandler.h"
 #include "app/linksource.h"
-#include "app/navigator.h"
 #include "app/windowcontrol.h"
 #include "core/apperror.h"
 #include "core/keyvaluestore.h"
@@ -51,9 +50,7 @@ void runFrame(QQmlApplicationEngine *engine, WindowControl *windowControl) {
     // The frame is built from the settings, which read the open "preferences" now.
     settingsController();
     // The frame's state too exists before its window: the window binds to it at once.
-    auto *root = AppRoot::instance();
-    QObject::connect(Navigator::instance(), &Navigator::stopped, root,
-                     [] { DeepLinkHandler::instance()->stopLinkHandling(); });
+    AppRoot::instance();
     engine->load(mainUrl);
     const auto roots = engine->rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Until IntroductionScreen is built, the route of that screen shows this page.
