@@ -1,4 +1,5 @@
 #include "app/instancechannel.h"
+#include "app/qmlplugins.h"
 #include "app/startup.h"
 #include "core/apperror.h"
 #include "core/services.h"
@@ -6,15 +7,8 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Velmora_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_DataPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_L10nPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "app/deeplinkhandler.h"
 #include "app/linksource.h"
 #include "app/windowcontrol.h"
+#include "calendar/calendarservice.h"
+#include "core/appdatastore.h"
 #include "core/apperror.h"
 #include "core/keyvaluestore.h"
 #include "core/licenseregistry.h"
@@ -34,16 +36,6 @@ void registerFontLicence() {
             return QString();
         return QString::fromUtf8(file.readAll());
     });
-}
-
-// Until the calendar service exists, this is the first lookup of the database and
-// the first statement on it, so the file is opened, created or upgraded here.
-QCoro::Task<void> prepareCalendarDay() {
-    auto *database = Services::global().find<AppDatabase>();
-    const auto row =
-        co_await database->customSelectFirst(QStringLiteral("SELECT COUNT(*) AS count FROM internal_days"));
-    qCDebug(lcApp) << "Lectionary days stored:"
-                   << (row ? row->value("count").toDebugString() : QStringLiteral("0"));
 }
 
 void runFrame(QQmlApplicationEngine *engine, WindowControl *windowControl) {
@@ -77,9 +69,12 @@ QCoro::Task<void> startApplication(QQmlApplicationEngine *engine, StartupOptions
     registerFontLicence();
     services.putBuilder<AppDatabase>(
         [path = options.databasePath] { return std::make_unique<AppDatabase>(path); });
-    co_await prepareCalendarDay();
+    // The calendar's count of lectionary days is the first statement on the
+    // database, so the file is opened, created or upgraded here.
+    co_await calendarService()->initCalendarService();
     co_await openKeyValueBox(QStringLiteral("preferences"));
     co_await openKeyValueBox(QStringLiteral("appData"));
+    co_await appDataStore()->logSessionBaseHash();
     co_await DeepLinkHandler::instance()->initDeepLinks();
     if (options.loadFrame)
         runFrame(engine, windowControl);

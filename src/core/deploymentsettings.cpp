@@ -13,6 +13,8 @@ namespace {
 const QString defaultEndpoint = QStringLiteral("https://content.velmora.example/api/index.php");
 const QString defaultContactAddress = QStringLiteral("support@velmora.example");
 const QString defaultWebAddress = QStringLiteral("https://app.velmora.example");
+// How long a request may go without a byte moving before it is given up.
+constexpr int defaultNetworkTimeoutMs = 60000;
 
 std::optional<DeploymentSettings> &currentSettings() {
     static std::optional<DeploymentSettings> settings;
@@ -41,9 +43,10 @@ DeploymentSettings DeploymentSettings::load(const QString &confPath, const QProc
     settings.contactAddress = pick("VELMORA_CONTACT_ADDRESS", "server/contactAddress", defaultContactAddress);
     settings.webAddress = pick("VELMORA_WEB_ADDRESS", "web/address", defaultWebAddress);
     bool ok = false;
-    const int timeout =
-        pick("VELMORA_NETWORK_TIMEOUT_MS", "server/networkTimeoutMs", QStringLiteral("30000")).toInt(&ok);
-    settings.networkTimeoutMs = ok && timeout > 0 ? timeout : 30000;
+    const int timeout = pick("VELMORA_NETWORK_TIMEOUT_MS", "server/networkTimeoutMs",
+                             QString::number(defaultNetworkTimeoutMs))
+                            .toInt(&ok);
+    settings.networkTimeoutMs = ok && timeout > 0 ? timeout : defaultNetworkTimeoutMs;
     if (settings.signingConstant.isEmpty())
         qCWarning(lcCore)
             << "No request-signing constant is configured; the content server will refuse requests";

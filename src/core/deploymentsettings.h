@@ -6,13 +6,13 @@
 // Where this installation's content server is and how to speak to it. Read from
 // "velmora.conf" in the configuration folder; each value can be overridden by a
 // VELMORA_* environment variable (tests, the local run against the fixture server).
-// The signing constant is a shared secret: never log or show it.
+// The signing constant is shared with the content server; never log or show it.
 struct DeploymentSettings {
     QString endpoint;        // absolute address of the server's "api/index.php"
     QString signingConstant; // shared with the content server
     QString contactAddress;  // its first 16 characters travel in every request
     QString webAddress;      // base address of the web application
-    int networkTimeoutMs = 30000;
+    int networkTimeoutMs = 60000;
 
     // confPath empty: "velmora.conf" in the application's configuration folder.
     static DeploymentSettings

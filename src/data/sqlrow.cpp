@@ -15,11 +15,14 @@ bool SqlRow::contains(const QString &name) const {
     return m_columns && m_columns->index.contains(name);
 }
 
-SqlValue SqlRow::value(const QString &name) const {
+const SqlValue &SqlRow::value(const QString &name) const {
+    static const SqlValue null;
     if (!m_columns)
-        return {};
+        return null;
     const auto it = m_columns->index.constFind(name);
-    return it == m_columns->index.cend() ? SqlValue() : m_values.value(*it);
+    if (it == m_columns->index.cend() || *it >= m_values.size())
+        return null;
+    return m_values[*it];
 }
 
 const QStringList &SqlRow::names() const {

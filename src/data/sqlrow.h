@@ -22,8 +22,9 @@ public:
     static std::shared_ptr<const Columns> makeColumns(QStringList names);
 
     [[nodiscard]] bool contains(const QString &name) const;
-    // The value of that column; null when the row has no such column.
-    [[nodiscard]] SqlValue value(const QString &name) const;
+    // The value of that column; null when the row has no such column. The
+    // reference lives as long as the row.
+    [[nodiscard]] const SqlValue &value(const QString &name) const;
     [[nodiscard]] const QStringList &names() const;
     [[nodiscard]] const SqlValues &values() const { return m_values; }
 

@@ -27,9 +27,39 @@ icu::UnicodeString toUnicode(QStringView text) {
     return icu::UnicodeString(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
 }
 
-} // namespace
+// The pattern with every month field ("MMMM", "LLL", "M") replaced by the name
+// as quoted literal text. Quoted parts of the pattern are left as they are.
+QString withMonthName(const QString &pattern, const QString &monthName) {
+    QString quotedName = monthName;
+    quotedName.replace(u'\'', QStringLiteral("''"));
+    quotedName = u'\'' + quotedName + u'\'';
+    QString result;
+    bool inQuote = false;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern.at(i);
+        if (c == u'\'')
+            inQuote = !inQuote;
+        if (inQuote || (c != u'M' && c != u'L')) {
+            result += c;
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < pattern.size() && pattern.at(i) == c)
+            ++i;
+        result += quotedName;
+        // A numeric month carries its unit as the literal after it; the name
+        // already names the month. (ASCII letters are fields, not literals.)
+        const bool numeric = i - start <= 2;
+        if (numeric && i < pattern.size() && pattern.at(i) == monthName.back() &&
+            pattern.at(i).unicode() > 0x7f)
+            ++i;
+    }
+    return result;
+}
 
-QString formatDate(const QString &localeName, QDate date, QStringView skeleton) {
+QString formatGregorian(const QString &localeName, QDate date, QStringView skeleton,
+                        const QString &monthName) {
     if (!date.isValid())
         return {};
     UErrorCode status = U_ZERO_ERROR;
@@ -43,7 +73,9 @@ QString formatDate(const QString &localeName, QDate date, QStringView skeleton) 
         qCWarning(lcL10n) << "No date patterns for" << localeName << u_errorName(status);
         return {};
     }
-    const icu::UnicodeString pattern = generator->getBestPattern(toUnicode(skeleton), status);
+    icu::UnicodeString pattern = generator->getBestPattern(toUnicode(skeleton), status);
+    if (!monthName.isEmpty())
+        pattern = toUnicode(withMonthName(fromUnicode(pattern), monthName));
     icu::SimpleDateFormat format(pattern, locale, status);
     if (U_FAILURE(status)) {
         qCWarning(lcL10n) << "No date format for" << localeName << u_errorName(status);
@@ -56,6 +88,17 @@ QString formatDate(const QString &localeName, QDate date, QStringView skeleton) 
     icu::UnicodeString text;
     format.format(instant, text);
     return fromUnicode(text);
+}
+
+} // namespace
+
+QString formatDate(const QString &localeName, QDate date, QStringView skeleton) {
+    return formatGregorian(localeName, date, skeleton, {});
+}
+
+QString formatDateWithMonthName(const QString &localeName, QDate date, QStringView skeleton,
+                                const QString &monthName) {
+    return formatGregorian(localeName, date, skeleton, monthName);
 }
 
 QString formatCompactNumber(const QString &localeName, qint64 value) {

@@ -13,6 +13,14 @@
 // date or on failure.
 [[nodiscard]] QString formatDate(const QString &localeName, QDate date, QStringView skeleton);
 
+// As formatDate, with the pattern's month field written as monthName: a date of
+// another calendar, carried by a Gregorian date with its year and day, keeps the
+// locale's order while naming its own month. A numeric month field ("M月" in
+// Chinese) takes the name in its place too, the unit after it included when the
+// name already ends in that unit.
+[[nodiscard]] QString formatDateWithMonthName(const QString &localeName, QDate date, QStringView skeleton,
+                                              const QString &monthName);
+
 // The short compact form ("1.5K" in English, "١٫٥ ألف" in Arabic) in the
 // locale's own digits; small numbers come out as plain digits. Plain Latin digits
 // on failure.

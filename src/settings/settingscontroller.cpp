@@ -4,8 +4,8 @@
 #include "core/keyvaluestore.h"
 #include "core/logging.h"
 #include "core/services.h"
+#include "l10n/localizations.h"
 #include "settings/fontregistry.h"
-#include "settings/interfacelocale.h"
 
 #include <QJSEngine>
 
@@ -207,13 +207,11 @@ bool SettingsController::readFlag(const QString &key, bool fallback, bool writeA
     return value;
 }
 
+// The code's second part, where it has one, is a script: "zh_Hant" is Chinese
+// in traditional characters. Read as a country it would be lost, since the
+// catalogs look only at the script.
 void SettingsController::switchInterfaceLocale() {
-    const InterfaceLocale locale = interfaceLocaleOf(m_mainLanguage);
-    auto *localeSwitch = Services::global().find<InterfaceLocaleSwitch>();
-    qCDebug(lcSettings) << "Interface locale" << locale.language << locale.script
-                        << (localeSwitch ? "switched" : "noted; no catalogs registered");
-    if (localeSwitch)
-        localeSwitch->switchTo(locale);
+    Localizations::instance()->setLocale(LocaleKey::fromTag(m_mainLanguage.iso()));
 }
 
 QColor SettingsController::colorOf(Roles::Role role) const {

@@ -1,5 +1,6 @@
 #include "app/approot.h"
 #include "app/navigator.h"
+#include "app/qmlplugins.h"
 #include "core/keyvaluestore.h"
 #include "core/services.h"
 #include "l10n/localizations.h"
@@ -12,13 +13,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Velmora_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_DataPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_L10nPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 class TestAppRoot : public QObject {
     Q_OBJECT

@@ -1,17 +1,11 @@
+#include "app/qmlplugins.h"
 #include "core/keyvaluestore.h"
 #include "core/services.h"
 #include "support/awaitsync.h"
 
 #include <QQmlEngine>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
-
-Q_IMPORT_QML_PLUGIN(Velmora_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_DataPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_L10nPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 // The frame's QML under Qt Quick Test, over stores in a temporary folder: an
 // "appData" without "isFirstLaunch", so the first route is the introduction.

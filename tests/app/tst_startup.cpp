@@ -1,5 +1,7 @@
+#include "app/qmlplugins.h"
 #include "app/startup.h"
 #include "app/windowcontrol.h"
+#include "calendar/calendarservice.h"
 #include "core/keyvaluestore.h"
 #include "core/licenseregistry.h"
 #include "core/services.h"
@@ -13,13 +15,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Velmora_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_DataPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_L10nPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -46,6 +41,8 @@ private slots:
         QVERIFY(settings);
         QCOMPARE(settings->store(), keyValueBox("preferences"));
         QCOMPARE(keyValueBox("preferences")->getString("pref_theme"), std::optional<QString>("system"));
+        // The installation identifier is made at start-up, before the frame.
+        QCOMPARE(keyValueBox("appData")->getString("baseHash").value_or(QString()).size(), 32);
 
         auto *windowControl = Services::global().find<WindowControl>();
         using R = WindowControl::Request;
@@ -59,18 +56,28 @@ private slots:
         const auto licences = Services::global().find<LicenseRegistry>()->read();
         QCOMPARE(licences.size(), 1);
         QVERIFY(licences.first().second.contains("SIL OPEN FONT LICENSE Version 1.1"));
+
+        // Today is computed from the new, empty lectionary.
+        QCOMPARE(calendarService()->gregorianDate(), QDate::currentDate());
+        QVERIFY(calendarService()->readingDayId());
     }
 
-    void databaseFailureEndsStartUp() {
+    // A broken app.db must not keep the window from opening: the user can
+    // still reach the settings and reset the application there.
+    void databaseFailureDoesNotStopStartUp() {
         QTemporaryDir dir;
         QFile blocker(dir.filePath("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         Services::global().put(std::make_unique<KeyValueStores>(dir.filePath("config")));
         QQmlApplicationEngine engine;
-        QVERIFY(!failureOf(startApplication(&engine, {dir.filePath("blocker/app.db"), true})).isEmpty());
-        QVERIFY(engine.rootObjects().isEmpty());
-        QVERIFY(!keyValueBox("preferences"));
+        QCOMPARE(failureOf(startApplication(&engine, {dir.filePath("blocker/app.db"), true})), QString());
+        QVERIFY(!failureOf(Services::global().find<AppDatabase>()->customStatement("SELECT 1")).isEmpty());
+        QCOMPARE(calendarService()->gregorianDate(), QDate::currentDate());
+        QVERIFY(!calendarService()->readingDayId());
+        QVERIFY(keyValueBox("preferences"));
+        QVERIFY(keyValueBox("appData"));
+        QCOMPARE(engine.rootObjects().size(), 1);
     }
 };
 

@@ -30,7 +30,7 @@ private slots:
     void invalidTimeoutFallsBack() {
         QProcessEnvironment environment;
         environment.insert("VELMORA_NETWORK_TIMEOUT_MS", "soon");
-        QCOMPARE(DeploymentSettings::load("/nonexistent/velmora.conf", environment).networkTimeoutMs, 30000);
+        QCOMPARE(DeploymentSettings::load("/nonexistent/velmora.conf", environment).networkTimeoutMs, 60000);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(OrderedJson)
+
 class TestOrderedJson : public QObject {
     Q_OBJECT
 
@@ -35,6 +37,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(OrderedJson)
 QTEST_GUILESS_MAIN(TestOrderedJson)
 #include "tst_orderedjson.moc"

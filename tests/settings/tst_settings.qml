@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Velmora.L10n
 import Velmora.Settings
 
 TestCase {
@@ -34,6 +35,7 @@ TestCase {
         SettingsController.mainLanguage = Languages.fromValue("zh_Hant")
         compare(SettingsController.mainLanguage.iso, "zh_Hant")
         compare(SettingsController.titleLanguage.iso, "zh_Hant")
+        compare(L10n.catalog.localeName, "zh_Hant")
 
         const priest = SettingsController.roleColors.find(entry => entry.name === "priest")
         compare(SettingsController.roleColors.length, 11)

@@ -1,6 +1,6 @@
 #include "core/keyvaluestore.h"
 #include "core/services.h"
-#include "settings/interfacelocale.h"
+#include "l10n/localizations.h"
 #include "settings/settingscontroller.h"
 
 #include <QJsonArray>
@@ -14,15 +14,6 @@
 #include <limits>
 
 namespace {
-
-class RecordingLocaleSwitch : public InterfaceLocaleSwitch {
-public:
-    explicit RecordingLocaleSwitch(QList<InterfaceLocale> *log) : m_log(log) {}
-    void switchTo(const InterfaceLocale &locale) override { m_log->append(locale); }
-
-private:
-    QList<InterfaceLocale> *m_log;
-};
 
 class RecordingOrientationSink : public OrientationSink {
 public:
@@ -57,7 +48,6 @@ class TestSettingsController : public QObject {
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<KeyValueStore> m_store;
-    QList<InterfaceLocale> m_locales;
     QList<QList<DeviceOrientation>> m_orientations;
 
     [[nodiscard]] QString storePath() const { return m_dir.filePath("preferences.json"); }
@@ -74,9 +64,7 @@ private slots:
     void init() {
         QFile::remove(storePath());
         m_store = KeyValueStore::open("preferences", storePath());
-        m_locales.clear();
         m_orientations.clear();
-        Services::global().put<InterfaceLocaleSwitch>(std::make_unique<RecordingLocaleSwitch>(&m_locales));
         Services::global().put<OrientationSink>(std::make_unique<RecordingOrientationSink>(&m_orientations));
     }
     void cleanup() {
@@ -118,7 +106,7 @@ private slots:
         QCOMPARE(controller.roleVisibility(), SettingsController::defaultVisibility());
         QCOMPARE(controller.themeMode(), ThemeMode::system);
         QVERIFY(!controller.titleLanguage());
-        QCOMPARE(m_locales, (QList<InterfaceLocale>{{"en", {}, {}}}));
+        QCOMPARE(localizationsOf().localeName(), QString("en"));
         QCOMPARE(m_orientations, QList<QList<DeviceOrientation>>{allDeviceOrientations()});
     }
 
@@ -189,7 +177,7 @@ private slots:
         m_store->setString("pref_main_language", stored);
         auto controller = restart();
         QCOMPARE(controller->mainLanguage().iso(), loaded);
-        QCOMPARE(m_locales.last().language, loaded);
+        QCOMPARE(localizationsOf().localeName(), loaded);
         QCOMPARE(m_store->getString("pref_main_language"), std::optional<QString>(stored));
     }
 
@@ -309,7 +297,9 @@ private slots:
         QCOMPARE(m_store->getStringList("pref_orientation"), std::optional<QStringList>(stored));
     }
 
-    void traditionalChineseKeepsItsScript() {
+    // Traditional Chinese is language and script; taken as language and country
+    // it would get the plain Chinese catalog, and the stored code none at all.
+    void traditionalChineseGetsItsCatalog() {
         auto controller = restart();
         const LanguageDescriptor traditional(LANGUAGES::zh_Hant);
         QSignalSpy notices(controller.get(), &SettingsController::changed);
@@ -318,13 +308,12 @@ private slots:
         QCOMPARE(m_store->getString("pref_main_language"), std::optional<QString>("zh_Hant"));
         QCOMPARE(controller->mainLanguage(), traditional);
         QCOMPARE(controller->titleLanguage(), std::optional<LanguageDescriptor>(traditional));
-        const InterfaceLocale expected{"zh", "Hant", {}};
-        QCOMPARE(m_locales.last(), expected);
+        QCOMPARE(localizationsOf().localeName(), QString("zh_Hant"));
 
-        m_locales.clear();
+        Localizations::instance()->setLocale(LocaleKey(u"en"));
         controller = restart();
         QCOMPARE(controller->mainLanguage(), traditional);
-        QCOMPARE(m_locales, QList<InterfaceLocale>{expected});
+        QCOMPARE(localizationsOf().localeName(), QString("zh_Hant"));
         QVERIFY(!controller->titleLanguage());
     }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace SeasonType {
+Q_NAMESPACE
+
+// The liturgical season of a day. The number of a season is also its reading
+// type: the KataType of the lectionary tables and the key of the reading-type
+// message; QML reads a season as that number. The season rule yields daily,
+// sunday, lent and pentecost only.
+enum class Season {
+    undefined = 0,
+    daily = 1,
+    sunday = 2,
+    lent = 3,
+    pentecost = 4,
+    feast = 5,
+};
+Q_ENUM_NS(Season)
+
+} // namespace SeasonType
+
+using Season = SeasonType::Season;
+
+// "lent"; empty for a value outside the enumeration.
+[[nodiscard]] QString seasonName(Season season);

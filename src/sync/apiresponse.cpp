@@ -1,0 +1,42 @@
+#include "sync/apiresponse.h"
+
+#include "core/apperror.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
+
+QByteArray ApiResponse::header(const QByteArray &name) const {
+    QByteArray value;
+    bool found = false;
+    for (const auto &[key, headerValue] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (found)
+            value += ", ";
+        value += headerValue;
+        found = true;
+    }
+    return value;
+}
+
+bool isJsonContentType(const QByteArray &contentType) {
+    return contentType.toLower().contains("application/json");
+}
+
+QJsonValue decodeJsonBody(const QByteArray &bytes) {
+    // Checked first, so that a malformed sequence is an error whatever the JSON
+    // parser would make of it.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        throw AppError(QStringLiteral("The body is not valid UTF-8"));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw AppError(QStringLiteral("The body is not valid JSON: %1").arg(parseError.errorString()));
+    if (document.isObject())
+        return document.object();
+    return document.array();
+}
