@@ -7,7 +7,6 @@
 #include "core/logging.h"
 #include "core/services.h"
 #include "l10n/localizations.h"
-#include "settings/interfacelocale.h"
 #include "settings/settingscontroller.h"
 
 #include <QJSEngine>
@@ -17,21 +16,15 @@
 
 namespace {
 
-// The settings controller switches the interface locale through this; the frame
-// hands the locale on to the catalogs.
-class CatalogLocaleSwitch : public InterfaceLocaleSwitch {
-public:
-    void switchTo(const InterfaceLocale &locale) override {
-        Localizations::instance()->setLocale(LocaleKey(locale.language, locale.script, locale.country));
-    }
-};
-
-QLocale qtLocaleOf(const InterfaceLocale &locale) {
-    QStringList parts{locale.language};
-    if (!locale.script.isEmpty())
-        parts.append(locale.script);
-    if (!locale.country.isEmpty())
-        parts.append(locale.country);
+// The Qt locale of a main language, script included ("zh_Hant" is traditional
+// Chinese, not a country).
+QLocale qtLocaleOf(const LanguageDescriptor &language) {
+    const LocaleKey key = LocaleKey::fromTag(language.iso());
+    QStringList parts{key.language()};
+    if (!key.script().isEmpty())
+        parts.append(key.script());
+    if (!key.country().isEmpty())
+        parts.append(key.country());
     return QLocale(parts.join(u'_'));
 }
 
@@ -40,12 +33,8 @@ QLocale qtLocaleOf(const InterfaceLocale &locale) {
 AppRoot::AppRoot(KeyValueStore *appData, QObject *parent)
     : QObject(parent), m_appData(appData ? appData : keyValueBox(QStringLiteral("appData"))),
       m_initialRoute(firstLaunchRoute(m_appData)), m_systemScheme(new SystemColorScheme(this)) {
-    auto *localeSwitch =
-        Services::global().put<InterfaceLocaleSwitch>(std::make_unique<CatalogLocaleSwitch>());
+    // The controller switches the catalogs to its main language itself.
     m_settings = settingsController();
-    // The controller may have loaded (and switched the locale) before the switch
-    // above existed: bring the catalogs to its main language now.
-    localeSwitch->switchTo(interfaceLocaleOf(m_settings->mainLanguage()));
 
     connect(m_settings, &SettingsController::mainLanguageChanged, this, &AppRoot::applyMainLanguage);
     connect(m_settings, &SettingsController::themeModeChanged, this, &AppRoot::updateTheme);
@@ -117,7 +106,7 @@ void AppRoot::applyMainLanguage() {
         m_fontFamily = family;
         updateTextTheme();
     }
-    const QLocale locale = qtLocaleOf(interfaceLocaleOf(language));
+    const QLocale locale = qtLocaleOf(language);
     const bool rightToLeft = textDirectionOf(language) == Qt::RightToLeft;
     if (locale == m_locale && rightToLeft == m_rightToLeft)
         return;

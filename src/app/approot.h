@@ -35,8 +35,7 @@ class AppRoot : public QObject {
 
 public:
     // appData: the open store "appData" (nullptr: the registered one). The
-    // settings controller is registered when missing, and the catalogs follow
-    // the main language from now on. There is deliberately no default
+    // settings controller is registered when missing. There is deliberately no default
     // constructor: Qt 6.4 would then make a second instance for QML instead of
     // calling create().
     explicit AppRoot(KeyValueStore *appData, QObject *parent = nullptr);
