@@ -1,3 +1,4 @@
+#include "app/instancechannel.h"
 #include "app/qmlplugins.h"
 #include "app/startup.h"
 #include "core/apperror.h"
@@ -28,6 +29,9 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // A later launch hands its link to the running instance before it opens anything.
+    if (!claimPrimaryInstance(QGuiApplication::arguments()))
+        return 0;
 
     int exitCode = 0;
     {
