@@ -1,3 +1,5 @@
+#include "app/instancechannel.h"
+#include "app/qmlplugins.h"
 #include "app/startup.h"
 #include "core/apperror.h"
 #include "core/services.h"
@@ -5,15 +7,8 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Velmora_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_DataPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_CalendarPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 namespace {
 
@@ -34,6 +29,9 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // A later launch hands its link to the running instance before it opens anything.
+    if (!claimPrimaryInstance(QGuiApplication::arguments()))
+        return 0;
 
     int exitCode = 0;
     {

@@ -1,6 +1,9 @@
 #include "app/startup.h"
 
 #include "app/accountcontroller.h"
+#include "app/approot.h"
+#include "app/deeplinkhandler.h"
+#include "app/linksource.h"
 #include "app/windowcontrol.h"
 #include "calendar/calendarservice.h"
 #include "core/appdatastore.h"
@@ -38,12 +41,20 @@ void registerFontLicence() {
 void runFrame(QQmlApplicationEngine *engine, WindowControl *windowControl) {
     // The frame is built from the settings, which read the open "preferences" now.
     settingsController();
+    // The frame's state too exists before its window: the window binds to it at once.
+    AppRoot::instance();
     engine->load(mainUrl);
     const auto roots = engine->rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!window)
         throw AppError(QStringLiteral("The main window could not be loaded"));
     windowControl->attach(window);
+    if (auto *source = Services::global().find<LinkSource>()) {
+        QObject::connect(source, &LinkSource::activationRequested, window, [window] {
+            window->raise();
+            window->requestActivate();
+        });
+    }
 }
 
 } // namespace
@@ -64,6 +75,7 @@ QCoro::Task<void> startApplication(QQmlApplicationEngine *engine, StartupOptions
     co_await openKeyValueBox(QStringLiteral("preferences"));
     co_await openKeyValueBox(QStringLiteral("appData"));
     co_await appDataStore()->logSessionBaseHash();
+    co_await DeepLinkHandler::instance()->initDeepLinks();
     if (options.loadFrame)
         runFrame(engine, windowControl);
 }

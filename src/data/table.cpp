@@ -182,7 +182,7 @@ std::optional<QString> Table::joinAlias() const {
     return QString::fromLatin1(alias);
 }
 
-const QList<TableColumn> &Table::columns() const {
+QList<TableColumn> Table::columns() const {
     auto &columns = *m_columns;
     if (!columns) {
         auto built = std::make_unique<QList<TableColumn>>();
@@ -194,7 +194,7 @@ const QList<TableColumn> &Table::columns() const {
     return *columns;
 }
 
-const TableColumn &Table::column(const QString &name) const {
+TableColumn Table::column(const QString &name) const {
     for (const TableColumn &column : columns()) {
         if (column.name == name)
             return column;

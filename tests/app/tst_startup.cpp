@@ -1,3 +1,4 @@
+#include "app/qmlplugins.h"
 #include "app/startup.h"
 #include "app/windowcontrol.h"
 #include "calendar/calendarservice.h"
@@ -14,13 +15,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Velmora_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_DataPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_CalendarPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 class TestStartup : public QObject {
     Q_OBJECT
