@@ -23,6 +23,11 @@ QCoro::Task<void> guardedStart(QQmlApplicationEngine *engine) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Without TZ, glibc looks at /etc/localtime again for every local-time
+    // conversion, and a book's lines convert thousands of change times. Naming
+    // the same file makes it read the zone once.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Velmora"));
     QGuiApplication::setApplicationName(QStringLiteral("velmora"));
