@@ -89,6 +89,9 @@ private slots:
     }
 
     void logsTheLinesOfEachStep() {
+#ifdef QT_NO_DEBUG_OUTPUT
+        QSKIP("release builds compile the debug lines out");
+#endif
         auto *handler = DeepLinkHandler::instance();
         Navigator::instance()->start("/");
         QTest::ignoreMessage(QtDebugMsg, "Received URI: vmr://book");
