@@ -1,3 +1,4 @@
+#include "app/instancechannel.h"
 #include "app/qmlplugins.h"
 #include "app/startup.h"
 #include "core/apperror.h"
@@ -22,12 +23,20 @@ QCoro::Task<void> guardedStart(QQmlApplicationEngine *engine) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Without TZ, glibc looks at /etc/localtime again for every local-time
+    // conversion, and a book's lines convert thousands of change times. Naming
+    // the same file makes it read the zone once.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Velmora"));
     QGuiApplication::setApplicationName(QStringLiteral("velmora"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // A later launch hands its link to the running instance before it opens anything.
+    if (!claimPrimaryInstance(QGuiApplication::arguments()))
+        return 0;
 
     int exitCode = 0;
     {

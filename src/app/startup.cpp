@@ -1,6 +1,10 @@
 #include "app/startup.h"
 
 #include "app/accountcontroller.h"
+#include "app/approot.h"
+#include "app/deeplinkhandler.h"
+#include "app/linksource.h"
+#include "app/navigator.h"
 #include "app/windowcontrol.h"
 #include "calendar/calendarservice.h"
 #include "core/appdatastore.h"
@@ -39,12 +43,25 @@ void registerFontLicence() {
 void runFrame(QQmlApplicationEngine *engine, WindowControl *windowControl) {
     // The frame is built from the settings, which read the open "preferences" now.
     settingsController();
+    // The frame's state too exists before its window: the window binds to it at once.
+    AppRoot::instance();
     engine->load(mainUrl);
     const auto roots = engine->rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!window)
         throw AppError(QStringLiteral("The main window could not be loaded"));
     windowControl->attach(window);
+    // The sync service's notices show as the frame's snack bar while the window lives.
+    QObject::connect(
+        syncService(), &SyncService::notice, window, [](const QString &title, const QString &message) {
+            Navigator::instance()->showSnackBar(message.isEmpty() ? title : title + u'\n' + message);
+        });
+    if (auto *source = Services::global().find<LinkSource>()) {
+        QObject::connect(source, &LinkSource::activationRequested, window, [window] {
+            window->raise();
+            window->requestActivate();
+        });
+    }
 }
 
 } // namespace
@@ -67,6 +84,7 @@ QCoro::Task<void> startApplication(QQmlApplicationEngine *engine, StartupOptions
     co_await openKeyValueBox(QStringLiteral("preferences"));
     co_await openKeyValueBox(QStringLiteral("appData"));
     co_await appDataStore()->logSessionBaseHash();
+    co_await DeepLinkHandler::instance()->initDeepLinks();
     if (options.loadFrame) {
         runFrame(engine, windowControl);
         // Stands in for the home screen, which does this when it opens: a new

@@ -52,7 +52,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const QString &name, const QS
     std::unique_ptr<KeyValueStore> store(new KeyValueStore(name, filePath, std::move(values)));
     if (!QFileInfo::exists(filePath)) {
         QDir().mkpath(QFileInfo(filePath).absolutePath());
-        if (!store->save())
+        if (!store->write())
             throw AppError(QStringLiteral("Cannot create the store file %1").arg(filePath));
     }
     return store;
@@ -141,7 +141,21 @@ bool KeyValueStore::setValue(const QString &key, const QJsonValue &value) {
     return save();
 }
 
-bool KeyValueStore::save() const {
+KeyValueStore::Batch::~Batch() {
+    if (--m_store.m_batchDepth == 0 && m_store.m_pending)
+        m_store.save();
+}
+
+bool KeyValueStore::save() {
+    if (m_batchDepth > 0) {
+        m_pending = true;
+        return true;
+    }
+    m_pending = false;
+    return write();
+}
+
+bool KeyValueStore::write() const {
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcCore) << "Cannot write store" << m_name << file.errorString();

@@ -43,14 +43,30 @@ public:
     bool remove(const QString &key);
     bool clear();
 
+    // Holds back the writes of a run of changes (such as a load that writes its
+    // defaults back) and writes the file once, when the last batch ends.
+    class Batch {
+    public:
+        explicit Batch(KeyValueStore &store) : m_store(store) { ++m_store.m_batchDepth; }
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        KeyValueStore &m_store;
+    };
+
 private:
     KeyValueStore(QString name, QString filePath, QJsonObject values);
     bool setValue(const QString &key, const QJsonValue &value);
-    bool save() const;
+    bool save();
+    bool write() const;
 
     QString m_name;
     QString m_filePath;
     QJsonObject m_values;
+    int m_batchDepth = 0;
+    bool m_pending = false;
 };
 
 // The open stores of the process, by name, in the configuration folder.

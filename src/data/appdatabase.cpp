@@ -49,30 +49,32 @@ void AppDatabase::open(const QString &requestedPath) {
         const QList<SqlRow> version = connection->select(QStringLiteral("PRAGMA user_version;"));
         const qint64 *stored = version.isEmpty() ? nullptr : version.first().value("user_version").asInt();
         const int from = stored ? int(*stored) : 0;
-        if (from != schemaVersion) {
-            // A new file is created, or an old one upgraded, in full or not at all.
+        if (from == 0) {
+            // A new file gets its tables and its version together or not at all.
             connection->transaction([&] {
-                if (from == 0) {
-                    for (const Table &table : allTables())
-                        connection->execute(table.createStatement());
-                } else {
-                    upgradeSchema(*connection, from, schemaVersion);
-                }
+                for (const Table &table : allTables())
+                    connection->execute(table.createStatement());
                 connection->execute(QStringLiteral("PRAGMA user_version = %1;").arg(schemaVersion));
             });
-            qCDebug(lcData) << "Database schema" << (from == 0 ? "created" : "upgraded") << "at version"
-                            << schemaVersion;
+            qCDebug(lcData) << "Database schema created at version" << schemaVersion;
+        } else if (from != schemaVersion) {
+            // Each step runs in a transaction of its own.
+            upgradeSchema(*connection, from, schemaVersion);
         }
-        // Has no effect inside a transaction, so it runs after the one above.
+        // Has no effect inside a transaction, so it runs after the ones above.
         connection->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // Already written by a creation or a completed upgrade; a file of a newer
+        // version is relabelled here.
+        if (from != schemaVersion)
+            connection->execute(QStringLiteral("PRAGMA user_version = %1;").arg(schemaVersion));
         m_hostParameterLimit = connection->hostParameterLimit();
         m_connection = std::move(connection);
     } catch (const AppError &error) {
         qCWarning(lcData) << "Cannot open the database:" << error.message();
-        m_openError = error;
+        m_openError.reset(error.clone()); // keeps an ArgumentError one
     } catch (const std::exception &error) {
         qCWarning(lcData) << "Cannot open the database:" << error.what();
-        m_openError = AppError(QString::fromUtf8(error.what()));
+        m_openError = std::make_unique<AppError>(QString::fromUtf8(error.what()));
     }
 }
 

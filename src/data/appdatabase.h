@@ -86,7 +86,7 @@ private:
     QList<Table> m_tables;
     // Touched only by worker jobs, which never overlap.
     std::unique_ptr<SqlConnection> m_connection;
-    std::optional<AppError> m_openError;
+    std::unique_ptr<AppError> m_openError;
     std::atomic<int> m_hostParameterLimit{0};
 };
 

@@ -127,20 +127,34 @@ QString textOf(const RecordValue &value) {
     return QStringLiteral("null");
 }
 
+// Every record checks its values against these; a table object would build
+// its column list anew for each one.
+const QList<ColumnType> &columnTypes(TableKind kind) {
+    static const QList<QList<ColumnType>> types = [] {
+        QList<QList<ColumnType>> all(allTableKinds().size());
+        for (TableKind each : allTableKinds()) {
+            const Table table(each);
+            for (const TableColumn &column : table.columns())
+                all[int(each)].append(column.type);
+        }
+        return all;
+    }();
+    return types[int(kind)];
+}
+
 } // namespace
 
 Record::Record(TableKind kind) : m_kind(kind), m_values(Table(kind).columnNames().size()) {}
 
 Record::Record(TableKind kind, QList<RecordValue> values) : m_kind(kind), m_values(std::move(values)) {
-    const Table table(kind);
-    const QList<TableColumn> &columns = table.columns();
-    if (m_values.size() != columns.size())
+    const QList<ColumnType> &types = columnTypes(kind);
+    if (m_values.size() != types.size())
         throw ArgumentError(QStringLiteral("A %1 has %2 fields, not %3")
                                 .arg(typeName(kind))
-                                .arg(columns.size())
+                                .arg(types.size())
                                 .arg(m_values.size()));
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        if (!std::holds_alternative<std::monostate>(m_values[i]) && !holdsType(m_values[i], columns[i].type))
+    for (qsizetype i = 0; i < types.size(); ++i) {
+        if (!std::holds_alternative<std::monostate>(m_values[i]) && !holdsType(m_values[i], types[i]))
             throw ArgumentError(QStringLiteral("Field %1 of a %2 has the wrong type")
                                     .arg(fieldNames(kind)[i], typeName(kind)));
     }

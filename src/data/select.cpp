@@ -127,9 +127,12 @@ SqlValues Select::arguments() const {
 bool TypedRow::holds(const Table &table) const {
     if (!m_tables.contains(table))
         return false;
-    const QString prefix = prefixOf(table);
-    for (const QString &name : table.columnNames()) {
-        if (!m_row.value(prefix + name).isNull())
+    QString key = prefixOf(table);
+    const qsizetype stem = key.size();
+    for (const TableColumn &column : table.columns()) {
+        key.truncate(stem);
+        key += column.name;
+        if (!m_row.value(key).isNull())
             return true;
     }
     return false;

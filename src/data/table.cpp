@@ -182,7 +182,7 @@ std::optional<QString> Table::joinAlias() const {
     return QString::fromLatin1(alias);
 }
 
-const QList<TableColumn> &Table::columns() const {
+QList<TableColumn> Table::columns() const {
     auto &columns = *m_columns;
     if (!columns) {
         auto built = std::make_unique<QList<TableColumn>>();
@@ -194,7 +194,7 @@ const QList<TableColumn> &Table::columns() const {
     return *columns;
 }
 
-const TableColumn &Table::column(const QString &name) const {
+TableColumn Table::column(const QString &name) const {
     for (const TableColumn &column : columns()) {
         if (column.name == name)
             return column;
@@ -235,12 +235,17 @@ QString Table::createStatement() const {
 }
 
 Record Table::map(const SqlRow &row, const std::optional<QString> &prefix) const {
-    const QString keyPrefix = prefix ? *prefix + u'.' : QString();
+    // One key text reused for every column: a joined book is thousands of rows
+    // of dozens of columns each.
+    QString key = prefix ? *prefix + u'.' : QString();
+    const qsizetype stem = key.size();
     QList<RecordValue> values;
     values.reserve(specOf(m_kind).columns.size());
     for (const ColumnSpec &spec : specOf(m_kind).columns) {
         try {
-            values.append(convertStoredValue(row.value(keyPrefix + spec.name), spec.type));
+            key.truncate(stem);
+            key += spec.name;
+            values.append(convertStoredValue(row.value(key), spec.type));
         } catch (const AppError &error) {
             throw AppError(
                 QStringLiteral("Column %1 of %2: %3").arg(spec.name, tableName(), error.message()));

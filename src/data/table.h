@@ -61,9 +61,11 @@ public:
     // The one alias the table has in joins ("b", "bc", ...); none for updates.
     [[nodiscard]] std::optional<QString> joinAlias() const;
 
-    [[nodiscard]] const QList<TableColumn> &columns() const;
+    // By value (an implicitly shared copy of the built list), so that a column
+    // list taken from a temporary table object stays valid.
+    [[nodiscard]] QList<TableColumn> columns() const;
     // The column of that SQL name; throws ArgumentError for a name the table lacks.
-    [[nodiscard]] const TableColumn &column(const QString &name) const;
+    [[nodiscard]] TableColumn column(const QString &name) const;
     [[nodiscard]] bool hasColumn(const QString &name) const;
     [[nodiscard]] QStringList columnNames() const;
     [[nodiscard]] QStringList tableConstraints() const;

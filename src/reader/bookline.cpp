@@ -45,6 +45,10 @@ BookLine::BookLine(std::optional<Response> response, std::optional<Role> role, O
       m_readerController(options.readerController ? options.readerController : ReaderController::instance()) {
 }
 
+ReaderController *BookLine::readerController() const {
+    return m_readerController;
+}
+
 BookLine initBookLine(std::optional<Response> response, std::optional<Role> role, BookLine::Options options) {
     return BookLine(std::move(response), role, std::move(options));
 }

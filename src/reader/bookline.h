@@ -47,7 +47,7 @@ public:
     // None or 0: the line shows no verse number.
     [[nodiscard]] std::optional<qint64> verse() const { return m_verse; }
     // The holder of the transliterators; none once the registry has been cleared.
-    [[nodiscard]] ReaderController *readerController() const { return m_readerController; }
+    [[nodiscard]] ReaderController *readerController() const;
 
 private:
     friend BookLine initBookLine(std::optional<Response> response, std::optional<Role> role,

@@ -90,6 +90,8 @@ template <class T> bool SettingsController::assign(T &member, T value, void (Set
 // The order matters: the active colours follow the contrast mode, the offline
 // flags the shown languages.
 void SettingsController::load() {
+    // The defaults written back below reach the file in one write.
+    KeyValueStore::Batch batch(*m_store);
     loadLanguages();
     loadFontSize();
     loadMainLanguage();

@@ -144,6 +144,9 @@ private slots:
     }
 
     void logLinesOfASundayLookUp() {
+#ifdef QT_NO_DEBUG_OUTPUT
+        QSKIP("release builds compile the debug lines out");
+#endif
         QLoggingCategory::setFilterRules(QStringLiteral("velmora.calendar.debug=true"));
         QStringList lines;
         capturedLines = &lines;

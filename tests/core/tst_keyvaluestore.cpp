@@ -83,6 +83,26 @@ private slots:
         QVERIFY(KeyValueStore::open("s", path)->keys().isEmpty());
     }
 
+    void batchWritesOnceWhenTheLastBatchEnds() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.json");
+        auto store = KeyValueStore::open("s", path);
+        {
+            KeyValueStore::Batch outer(*store);
+            store->setInt("a", 1);
+            {
+                KeyValueStore::Batch inner(*store);
+                store->setInt("b", 2);
+            }
+            // Still held back by the outer batch: the file is as it was opened.
+            QVERIFY(KeyValueStore::open("s", path)->keys().isEmpty());
+            QCOMPARE(store->getInt("b"), std::optional<qint64>(2));
+        }
+        const auto reopened = KeyValueStore::open("s", path);
+        QCOMPARE(reopened->getInt("a"), std::optional<qint64>(1));
+        QCOMPARE(reopened->getInt("b"), std::optional<qint64>(2));
+    }
+
     void unwritableFolderFailsToOpen() {
         QTemporaryDir dir;
         QFile blocker(dir.filePath("blocker"));

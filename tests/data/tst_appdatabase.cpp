@@ -63,17 +63,6 @@ private slots:
         QCOMPARE(tablesIn(path), QStringList{"only_this"});
     }
 
-    void olderVersionWithoutUpgradeFails() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("app.db");
-        {
-            SqlConnection connection(path);
-            connection.execute("PRAGMA user_version = 3");
-        }
-        AppDatabase database(path);
-        QCOMPARE(failureOf(database.customStatement("SELECT 1")), QStringLiteral("Unknown migration from 3"));
-    }
-
     void openingFailureIsKeptForEveryStatement() {
         QTemporaryDir dir;
         QFile blocker(dir.filePath("blocker"));

@@ -18,42 +18,33 @@ template <class T> struct AwaitResult<QCoro::Task<T>> { using type = T; };
 
 template <class Awaitable> auto awaitSync(Awaitable &&awaitable) {
     using T = typename AwaitResult<std::decay_t<Awaitable>>::type;
+    // A void result is held as a bool, so one body serves both kinds.
+    using Held = std::conditional_t<std::is_void_v<T>, bool, std::decay_t<T>>;
     QEventLoop loop;
     std::exception_ptr failure;
+    std::optional<Held> result;
     bool done = false;
-    if constexpr (std::is_void_v<T>) {
-        auto body = [&]() -> QCoro::Task<> {
-            try {
+    auto body = [&]() -> QCoro::Task<> {
+        try {
+            if constexpr (std::is_void_v<T>) {
                 co_await std::forward<Awaitable>(awaitable);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            done = true;
-            loop.quit();
-        };
-        auto task = body();
-        if (!done)
-            loop.exec();
-        if (failure)
-            std::rethrow_exception(failure);
-    } else {
-        std::optional<std::decay_t<T>> result;
-        auto body = [&]() -> QCoro::Task<> {
-            try {
+                result.emplace(true);
+            } else {
                 result.emplace(co_await std::forward<Awaitable>(awaitable));
-            } catch (...) {
-                failure = std::current_exception();
             }
-            done = true;
-            loop.quit();
-        };
-        auto task = body();
-        if (!done)
-            loop.exec();
-        if (failure)
-            std::rethrow_exception(failure);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+        loop.quit();
+    };
+    auto task = body();
+    if (!done)
+        loop.exec();
+    if (failure)
+        std::rethrow_exception(failure);
+    if constexpr (!std::is_void_v<T>)
         return std::move(*result);
-    }
 }
 
 // The message of the failure of an awaitable, or an empty text when it succeeded.
