@@ -13,25 +13,6 @@ namespace {
 const QString bibleKey = QStringLiteral("bible");
 const QString updatedAt = QStringLiteral("updated_at");
 
-QStringList withLanguages(QStringList head, const QStringList &tail) {
-    static const QStringList languages{"english",
-                                       "arabic",
-                                       "coptic",
-                                       "german",
-                                       "french",
-                                       "dutch",
-                                       "spanish",
-                                       "italian",
-                                       "turkish",
-                                       "simplified_chinese",
-                                       "traditional_chinese",
-                                       "portuguese",
-                                       "urdu",
-                                       "indonesian",
-                                       "thai"};
-    return head + languages + tail;
-}
-
 // The cursors name only our own tables and columns; anything else is a fault here.
 void requireColumn(const QString &table, const QString &column) {
     for (const TableKind kind : allTableKinds()) {
@@ -99,6 +80,19 @@ OrderedJson item(const QString &object, const QStringList &fields,
 // One condition needs no combining word.
 OrderedJson::Array single(OrderedJson onlyCondition) {
     return {group(nullptr, {std::move(onlyCondition)})};
+}
+
+// The newest change time of the rows (of the joined table) that a book's lines use.
+QCoro::Task<std::optional<QDateTime>> newestChangeOfBook(AppDatabase &database, QString join, QString alias,
+                                                         qint64 bookId) {
+    const SqlValues arguments{bookId};
+    const auto row =
+        co_await database.customSelectFirst(QStringLiteral("SELECT MAX(%1.updated_at) AS max_updated_at "
+                                                           "FROM book_contents bc INNER JOIN %2 WHERE "
+                                                           "bc.book_id = ? LIMIT 1")
+                                                .arg(alias, join),
+                                            arguments);
+    co_return dateTimeIn(row, QStringLiteral("max_updated_at"));
 }
 
 using NewestOfBook = QCoro::Task<std::optional<QDateTime>> (*)(AppDatabase &, qint64);
@@ -217,15 +211,10 @@ QCoro::Task<OrderedJson> linesItem(AppDatabase &database, const QString &key, bo
 
 } // namespace
 
+// Books, sections, responses, subsections and readings are asked for with all
+// their columns, in table order.
 const QStringList &bookSyncColumns() {
-    static const QStringList columns = [] {
-        QStringList titles = withLanguages({"id", "table", "lines"}, {});
-        titles.removeOne(QStringLiteral("coptic"));
-        QStringList all = titles;
-        for (qsizetype i = 3; i < titles.size(); ++i)
-            all += QStringLiteral("description_") + titles[i];
-        return all + QStringList{"price", "released", "updated_at"};
-    }();
+    static const QStringList columns = Table(TableKind::book).columnNames();
     return columns;
 }
 
@@ -237,17 +226,17 @@ QStringList bookContentSyncColumns(const QString &bookKey) {
 }
 
 const QStringList &sectionSyncColumns() {
-    static const QStringList columns = withLanguages({"id"}, {"is_collapsed", "updated_at"});
+    static const QStringList columns = Table(TableKind::section).columnNames();
     return columns;
 }
 
 const QStringList &responseSyncColumns() {
-    static const QStringList columns = withLanguages({"response_id"}, {"bible_reference", "updated_at"});
+    static const QStringList columns = Table(TableKind::responses).columnNames();
     return columns;
 }
 
 const QStringList &subsectionSyncColumns() {
-    static const QStringList columns = withLanguages({"id"}, {"updated_at"});
+    static const QStringList columns = Table(TableKind::subsection).columnNames();
     return columns;
 }
 
@@ -257,10 +246,7 @@ const QStringList &internalDaySyncColumns() {
 }
 
 const QStringList &internalReadingSyncColumns() {
-    static const QStringList columns{"id",           "KataType",    "DayID",    "ReadingTime",
-                                     "Order1",       "ReadingType", "BookID",   "StartChapter",
-                                     "StartVerse",   "EndChapter",  "EndVerse", "StartSkipWords",
-                                     "EndSkipWords", "updated_at"};
+    static const QStringList columns = Table(TableKind::internalReadings).columnNames();
     return columns;
 }
 
@@ -293,21 +279,13 @@ QCoro::Task<std::optional<QDateTime>> maxBookContentUpdatedAt(AppDatabase &datab
 }
 
 QCoro::Task<std::optional<QDateTime>> newestResponseChangeOfBook(AppDatabase &database, qint64 bookId) {
-    const auto row = co_await database.customSelectFirst(
-        QStringLiteral(
-            "SELECT MAX(r.updated_at) AS max_updated_at FROM book_contents bc INNER JOIN responses r "
-            "ON r.response_id = bc.response_id WHERE bc.book_id = ? LIMIT 1"),
-        SqlValues(1, bookId));
-    co_return dateTimeIn(row, QStringLiteral("max_updated_at"));
+    return newestChangeOfBook(database, QStringLiteral("responses r ON r.response_id = bc.response_id"),
+                              QStringLiteral("r"), bookId);
 }
 
 QCoro::Task<std::optional<QDateTime>> newestSectionChangeOfBook(AppDatabase &database, qint64 bookId) {
-    const auto row = co_await database.customSelectFirst(
-        QStringLiteral(
-            "SELECT MAX(s.updated_at) AS max_updated_at FROM book_contents bc INNER JOIN section s "
-            "ON s.id = bc.section WHERE bc.book_id = ? LIMIT 1"),
-        SqlValues(1, bookId));
-    co_return dateTimeIn(row, QStringLiteral("max_updated_at"));
+    return newestChangeOfBook(database, QStringLiteral("section s ON s.id = bc.section"), QStringLiteral("s"),
+                              bookId);
 }
 
 QCoro::Task<std::optional<qint64>> bookIdForKey(AppDatabase &database, QString key) {
