@@ -94,6 +94,9 @@ double perSecond(qint64 rows, qint64 ms) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // As the application does: the local zone read once, not for every change time.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));

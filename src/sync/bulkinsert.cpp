@@ -67,7 +67,11 @@ struct Group {
     QList<ObjectRows> objects; // in order of first appearance
 };
 
-SqlValue boundValue(const QJsonValue &value, bool timestamp, const QString &column, const QString &table) {
+// Change times of a page: many rows share one, and converting a local time is dear.
+using TimestampCache = QHash<QString, SqlValue>;
+
+SqlValue boundValue(const QJsonValue &value, bool timestamp, const QString &column, const QString &table,
+                    TimestampCache &cache) {
     switch (value.type()) {
     case QJsonValue::Null:
     case QJsonValue::Undefined:
@@ -82,10 +86,15 @@ SqlValue boundValue(const QJsonValue &value, bool timestamp, const QString &colu
         return SqlValue(number);
     }
     case QJsonValue::String: {
+        const QString text = value.toString();
         if (!timestamp)
-            return SqlValue(value.toString());
-        const std::optional<QDateTime> time = parseTimestamp(value.toString());
-        return time ? SqlValue(DateTimeCodec::toStoredSeconds(*time)) : SqlValue();
+            return SqlValue(text);
+        auto cached = cache.constFind(text);
+        if (cached == cache.cend()) {
+            const std::optional<QDateTime> time = parseTimestamp(text);
+            cached = cache.insert(text, time ? SqlValue(DateTimeCodec::toStoredSeconds(*time)) : SqlValue());
+        }
+        return *cached;
     }
     default:
         throw AppError(QStringLiteral("The value of %1 in a row of %2 is neither text, number nor null")
@@ -115,6 +124,7 @@ RowSet prepareRows(const Table &table, const ObjectRows &object) {
         isTimestamp += timestampColumns().contains(column);
 
     qsizetype skipped = 0;
+    TimestampCache times;
     prepared.rows.reserve(object.rows.size());
     for (const QJsonObject &row : object.rows) {
         // Bound by name: a row whose keys come in another order still fills the
@@ -127,7 +137,7 @@ RowSet prepareRows(const Table &table, const ObjectRows &object) {
             const auto it = row.constFind(prepared.columns[i]);
             if (it == row.constEnd())
                 throw AppError(QStringLiteral("A row of %1 has other columns than the first").arg(tableName));
-            values.append(boundValue(*it, isTimestamp[i], prepared.columns[i], tableName));
+            values.append(boundValue(*it, isTimestamp[i], prepared.columns[i], tableName, times));
         }
         bool keyed = true;
         for (const QString &key : keys)
@@ -182,9 +192,10 @@ QSet<QString> requestedObjects(const OrderedJson::Array &request) {
 }
 
 std::optional<QDateTime> parseTimestamp(const QString &text) {
-    static const QRegularExpression blankBetween(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}) (\\d)"));
+    // "yyyy-MM-dd HH:mm:ss" as ISO 8601 writes it, with a T.
     QString iso = text;
-    iso.replace(blankBetween, QStringLiteral("\\1T\\2"));
+    if (iso.size() > 11 && iso[10] == u' ' && iso[11].isDigit())
+        iso[10] = u'T';
     const QDateTime time = QDateTime::fromString(iso, Qt::ISODateWithMs);
     if (!time.isValid())
         return std::nullopt;
@@ -232,6 +243,7 @@ QFuture<void> insertRowsOfTable(AppDatabase &database, TableRows rows) {
 
 QCoro::Task<void> bulkInsertRows(AppDatabase &database, QJsonArray items, QSet<QString> requested,
                                  std::function<bool()> stillWanted) {
+
     QPointer<AppDatabase> alive(&database);
     QList<Group> groups;
     QHash<QString, qsizetype> groupOfTable;
