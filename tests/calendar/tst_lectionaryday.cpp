@@ -164,7 +164,9 @@ private slots:
     }
 
 private:
-    void exec(const char *sql) { awaitSync(m_database->customStatement(QString::fromUtf8(sql))); }
+    void exec(const char *sql) {
+        awaitSync(m_database->customStatement(QString::fromUtf8(sql)));
+    }
 
     QTemporaryDir m_dir;
     std::unique_ptr<AppDatabase> m_database;
