@@ -6,4 +6,4 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/tools/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$here/build"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "${VELMORA_JOBS:-$(nproc)}" "$@"

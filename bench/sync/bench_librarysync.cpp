@@ -2,6 +2,7 @@
 // empty app.db, against a raw SQLite insert of the same rows in this process.
 //     bench_librarysync [lines, default 100000]
 #include "support/librarysync.h"
+#include "support/rowcounts.h"
 #include "support/syncenvironment.h"
 #include "sync/bulkinsert.h"
 
@@ -15,16 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-qint64 storedRows(AppDatabase &database) {
-    qint64 rows = 0;
-    for (const Table &table : database.allTables()) {
-        const auto row =
-            awaitSync(database.customSelectFirst("SELECT COUNT(*) AS n FROM " + table.tableName()));
-        rows += *row->value("n").asInt();
-    }
-    return rows;
-}
 
 void check(int code, sqlite3 *db) {
     if (code != SQLITE_OK && code != SQLITE_DONE)
@@ -108,7 +99,7 @@ int main(int argc, char *argv[]) {
     awaitSync(syncLibrary(environment.service(), environment.database()));
     environment.waitIdle();
     const qint64 syncMs = timer.elapsed();
-    const qint64 rows = storedRows(environment.database());
+    const qint64 rows = allRows(environment.database());
     const qsizetype posts = environment.server().received().size();
 
     // The inserts alone: the same request's pages, already fetched and parsed.
@@ -141,7 +132,7 @@ int main(int argc, char *argv[]) {
     for (const QJsonArray &page : contentPages)
         awaitSync(bulkInsertRows(fresh, page, requestedObjects(contents)));
     const qint64 bulkMs = timer.elapsed();
-    const qint64 bulkRows = storedRows(fresh);
+    const qint64 bulkRows = allRows(fresh);
 
     const qint64 rawMs = rawInsert(environment.folder() + "/raw.db", tables);
 

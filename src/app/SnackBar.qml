@@ -3,14 +3,17 @@ import QtQuick
 import QtQuick.Controls
 import Velmora.App
 
-// The frame's one snack bar; a screen shows a notice through Navigator.showSnackBar.
+// The frame's one snack bar; a screen shows a notice through Navigator.showSnackBar,
+// which also decides how long it stays.
 Rectangle {
-    id: bar
     objectName: "snackBar"
     visible: Navigator.snackBarVisible
     implicitHeight: message.implicitHeight + 28
     radius: 4
     color: AppRoot.colors.onBackground
+    // A screen reader announces the notice as it appears.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: Navigator.snackBarText
 
     Label {
         id: message
@@ -21,11 +24,7 @@ Rectangle {
         wrapMode: Text.Wrap
         color: AppRoot.colors.background
         font: AppRoot.textTheme.bodyMedium.font
-    }
-
-    Timer {
-        running: bar.visible
-        interval: 4000
-        onTriggered: Navigator.hideSnackBar()
+        // Read once, as the alert's name.
+        Accessible.ignored: true
     }
 }

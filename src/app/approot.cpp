@@ -5,8 +5,10 @@
 #include "app/systemcolorscheme.h"
 #include "core/keyvaluestore.h"
 #include "core/logging.h"
+#include "core/qmlmodule.h"
 #include "core/services.h"
 #include "l10n/localizations.h"
+#include "settings/fontregistry.h"
 #include "settings/settingscontroller.h"
 
 #include <QJSEngine>
@@ -39,10 +41,9 @@ AppRoot::AppRoot(KeyValueStore *appData, QObject *parent)
     connect(m_settings, &SettingsController::mainLanguageChanged, this, &AppRoot::applyMainLanguage);
     connect(m_settings, &SettingsController::themeModeChanged, this, &AppRoot::updateTheme);
     connect(m_systemScheme, &SystemColorScheme::darkChanged, this, &AppRoot::updateTheme);
-    connect(Localizations::instance(), &Localizations::catalogChanged, this, &AppRoot::updateTitle);
+    connect(localizations(), &Localizations::catalogChanged, this, &AppRoot::updateTitle);
     // Link handling ends with the frame.
-    connect(Navigator::instance(), &Navigator::stopped, this,
-            [] { DeepLinkHandler::instance()->stopLinkHandling(); });
+    connect(navigator(), &Navigator::stopped, this, [] { deepLinkHandler()->stopLinkHandling(); });
     applyMainLanguage();
     updateTheme();
     updateTitle();
@@ -50,16 +51,8 @@ AppRoot::AppRoot(KeyValueStore *appData, QObject *parent)
 
 AppRoot::~AppRoot() = default;
 
-AppRoot *AppRoot::instance() {
-    if (auto *root = Services::global().find<AppRoot>())
-        return root;
-    return Services::global().put(std::make_unique<AppRoot>(nullptr));
-}
-
 AppRoot *AppRoot::create(QQmlEngine *, QJSEngine *) {
-    auto *root = instance();
-    QJSEngine::setObjectOwnership(root, QJSEngine::CppOwnership);
-    return root;
+    return qmlSingleton(appRoot());
 }
 
 QString AppRoot::firstLaunchRoute(const KeyValueStore *appData) {
@@ -101,7 +94,9 @@ void AppRoot::updateTheme() {
 
 void AppRoot::applyMainLanguage() {
     const LanguageDescriptor language = m_settings->mainLanguage();
-    const QString family = language.fontFamily();
+    // Through the registry, so that a family that is not installed gives way
+    // to the interface's default font instead of the renderer's last resort.
+    const QString family = language.fontFamily().isEmpty() ? QString() : fontRegistry()->familyFor(language);
     if (family != m_fontFamily) {
         m_fontFamily = family;
         updateTextTheme();
@@ -118,7 +113,7 @@ void AppRoot::applyMainLanguage() {
 }
 
 void AppRoot::updateTitle() {
-    const QString title = Localizations::instance()->catalog()->text(Message::AppTitle);
+    const QString title = localizations()->catalog()->text(Message::AppTitle);
     if (title == m_title)
         return;
     m_title = title;
@@ -131,4 +126,8 @@ void AppRoot::updateTextTheme() {
         return;
     m_textTheme = std::move(theme);
     emit textThemeChanged();
+}
+
+AppRoot *appRoot() {
+    return Services::global().obtain<AppRoot>([] { return std::make_unique<AppRoot>(nullptr); });
 }

@@ -41,9 +41,6 @@ public:
     explicit AppRoot(KeyValueStore *appData, QObject *parent = nullptr);
     ~AppRoot() override;
 
-    // The registered root, registered now when missing (start-up calls it for
-    // just that).
-    static AppRoot *instance();
     static AppRoot *create(QQmlEngine *, QJSEngine *);
 
     // "/introduction" while "isFirstLaunch" is absent or true, else "/".
@@ -87,3 +84,7 @@ private:
     TextTheme m_textTheme;
     QLocale m_locale;
 };
+
+// The registered root, registered now when missing (start-up calls it for just
+// that).
+[[nodiscard]] AppRoot *appRoot();

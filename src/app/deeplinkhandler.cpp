@@ -3,12 +3,10 @@
 #include "app/linksource.h"
 #include "app/navigator.h"
 #include "core/apperror.h"
-#include "core/deploymentsettings.h"
 #include "core/logging.h"
 #include "core/services.h"
 
 #include <QDesktopServices>
-#include <QRegularExpression>
 #include <QUrlQuery>
 
 namespace {
@@ -27,15 +25,9 @@ QStringList pathSegmentsOf(const QUrl &link) {
     return path.split(u'/');
 }
 
-// Ids are decimal digits only, small enough for a 64-bit integer.
-QVariant decimalId(QStringView text) {
-    if (text.isEmpty() || text.size() > 18)
-        return {};
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return {};
-    }
-    return text.toLongLong();
+QVariant idValue(QStringView text) {
+    const std::optional<qint64> id = decimalId(text);
+    return id ? QVariant(*id) : QVariant();
 }
 
 struct Slug {
@@ -49,8 +41,8 @@ Slug slugAt(const QStringList &segments, qsizetype index) {
     const QString &slug = segments[index];
     const qsizetype dash = slug.indexOf(u'-');
     if (dash < 0)
-        return {decimalId(slug), {}};
-    return {decimalId(QStringView(slug).left(dash)), slug.mid(dash + 1)};
+        return {idValue(slug), {}};
+    return {idValue(QStringView(slug).left(dash)), slug.mid(dash + 1)};
 }
 
 bool isHostForm(const QUrl &link) {
@@ -66,10 +58,8 @@ DeepLinkHandler::~DeepLinkHandler() {
     stopLinkHandling();
 }
 
-DeepLinkHandler *DeepLinkHandler::instance() {
-    if (auto *handler = Services::global().find<DeepLinkHandler>())
-        return handler;
-    return Services::global().put(std::make_unique<DeepLinkHandler>());
+DeepLinkHandler *deepLinkHandler() {
+    return Services::global().obtain<DeepLinkHandler>([] { return std::make_unique<DeepLinkHandler>(); });
 }
 
 const QStringList &DeepLinkHandler::schemes() {
@@ -79,9 +69,7 @@ const QStringList &DeepLinkHandler::schemes() {
 
 QCoro::Task<void> DeepLinkHandler::initDeepLinks() {
     try {
-        auto *source = Services::global().find<LinkSource>();
-        if (!source)
-            source = Services::global().put(std::make_unique<LinkSource>());
+        auto *source = Services::global().obtain<LinkSource>([] { return std::make_unique<LinkSource>(); });
         m_source = source;
         if (const auto link = source->takeInitialLink()) {
             logLine(QStringLiteral("Initial URI: ") + link->toString());
@@ -90,6 +78,9 @@ QCoro::Task<void> DeepLinkHandler::initDeepLinks() {
         stopLinkHandling();
         m_subscription =
             connect(source, &LinkSource::linkReceived, this, &DeepLinkHandler::handleIncomingLink);
+        // Later launches may have handed theirs over while this one was starting.
+        for (const QUrl &link : source->takePendingLinks())
+            handleIncomingLink(link);
     } catch (const std::exception &error) {
         logLine(QStringLiteral("Failed to initialize deep linking: ") + errorText(error));
     }
@@ -102,7 +93,7 @@ void DeepLinkHandler::handleIncomingLink(const QUrl &link) {
     if (!route)
         return;
     logLine(QStringLiteral("Navigating to: ") + *route);
-    Navigator::instance()->open(*route);
+    navigator()->open(*route);
 }
 
 std::optional<QString> DeepLinkHandler::routeOf(const QUrl &link) {
@@ -167,7 +158,7 @@ QVariantMap DeepLinkHandler::parseLink(const QUrl &link) {
     QVariant lineId;
     const QUrlQuery query(link);
     if (query.hasQueryItem(QStringLiteral("lineID")))
-        lineId = decimalId(query.queryItemValue(QStringLiteral("lineID"), QUrl::FullyDecoded));
+        lineId = idValue(query.queryItemValue(QStringLiteral("lineID"), QUrl::FullyDecoded));
 
     return {
         {QStringLiteral("type"), type},
@@ -177,46 +168,6 @@ QVariantMap DeepLinkHandler::parseLink(const QUrl &link) {
         {QStringLiteral("sectionName"), section.name},
         {QStringLiteral("lineId"), lineId},
     };
-}
-
-QString slugText(const QString &title) {
-    static const QRegularExpression notSlug(QStringLiteral("[^\\p{L}\\p{N}-]"),
-                                            QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression dashes(QStringLiteral("-+"));
-    QString text = title.trimmed();
-    text.replace(u' ', u'-');
-    text.remove(notSlug);
-    text.replace(dashes, QStringLiteral("-"));
-    if (text.endsWith(u'-'))
-        text.chop(1);
-    return text;
-}
-
-QString buildBookLinkPath(std::optional<qint64> bookId, const std::optional<QString> &bookTitle,
-                          std::optional<qint64> sectionId, const std::optional<QString> &sectionTitle,
-                          std::optional<qint64> lineId) {
-    if (!bookId)
-        throw ArgumentError(QStringLiteral("ID is required"));
-    const auto slug = [](qint64 id, const std::optional<QString> &title) {
-        QString text = QString::number(id);
-        const QString words = title ? slugText(*title) : QString();
-        if (!words.isEmpty())
-            text += QLatin1Char('-') + words;
-        return text + QLatin1Char('/');
-    };
-    QString path = QStringLiteral("/book/") + slug(*bookId, bookTitle);
-    if (sectionId)
-        path += slug(*sectionId, sectionTitle);
-    if (lineId)
-        path += QStringLiteral("?lineID=") + QString::number(*lineId);
-    return path;
-}
-
-QString absoluteAppLink(const QString &path) {
-    QString base = DeploymentSettings::current().webAddress;
-    if (base.endsWith(u'/'))
-        base.chop(1);
-    return base + path;
 }
 
 bool launchExternalUrl(const QUrl &address) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/booklinks.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -25,9 +27,6 @@ public:
     explicit DeepLinkHandler(QObject *parent = nullptr);
     ~DeepLinkHandler() override;
 
-    // The registered handler, registered now when missing.
-    [[nodiscard]] static DeepLinkHandler *instance();
-
     // The application's own link schemes.
     [[nodiscard]] static const QStringList &schemes();
 
@@ -50,20 +49,8 @@ private:
     QMetaObject::Connection m_subscription;
 };
 
-// The path of a link to a book, a section of it or one line, such as
-// "/book/12-Holy-Week/3-Matins/?lineID=15". Throws ArgumentError "ID is required"
-// without a book id; a section title without a section id is ignored.
-[[nodiscard]] QString buildBookLinkPath(std::optional<qint64> bookId,
-                                        const std::optional<QString> &bookTitle = {},
-                                        std::optional<qint64> sectionId = {},
-                                        const std::optional<QString> &sectionTitle = {},
-                                        std::optional<qint64> lineId = {});
-
-// The slug text of a title: "Holy  Week!" gives "Holy-Week".
-[[nodiscard]] QString slugText(const QString &title);
-
-// The web application's base address (one trailing "/" dropped) and the path.
-[[nodiscard]] QString absoluteAppLink(const QString &path);
+// The registered handler, registered now when missing.
+[[nodiscard]] DeepLinkHandler *deepLinkHandler();
 
 // Asks the desktop to open a web address in its browser. Only http and https
 // addresses are passed on; false for any other, or when the desktop refused.

@@ -5,13 +5,19 @@
 #include "core/logging.h"
 #include "core/services.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -45,6 +51,9 @@ InstanceChannel::InstanceChannel(QString socketPath, QObject *parent)
 InstanceChannel::~InstanceChannel() {
     if (m_server)
         m_server->close();
+    // Closing the file lets go of the lock.
+    if (m_lock >= 0)
+        ::close(m_lock);
 }
 
 QString InstanceChannel::defaultSocketPath() {
@@ -57,18 +66,42 @@ QString InstanceChannel::defaultSocketPath() {
 bool InstanceChannel::handOver(const QString &line, int timeoutMs) const {
     if (m_socketPath.isEmpty())
         return false;
+    const QByteArray bytes = line.toUtf8() + '\n';
+    Q_ASSERT(bytes.size() <= maximumLineBytes);
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    socket.write(line.toUtf8().left(maximumLineBytes - 1) + '\n');
+    socket.write(bytes);
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
-    // The answer only tells that the line arrived; either way this process is done.
-    if (socket.waitForReadyRead(timeoutMs))
-        qCDebug(lcApp).noquote() << QStringLiteral("Running instance answered: ") +
-                                        QString::fromUtf8(socket.readLine(16)).trimmed();
+    // The answer only tells how the line was taken; either way this process is done.
+    if (socket.waitForReadyRead(timeoutMs)) {
+        const QString answer = QString::fromUtf8(socket.readLine(16)).trimmed();
+        if (answer == QLatin1String("ok"))
+            qCDebug(lcApp) << "The running instance took the link";
+        else
+            qCWarning(lcApp).noquote() << QStringLiteral("The running instance refused the link: ") + line;
+    }
     socket.disconnectFromServer();
+    return true;
+}
+
+bool InstanceChannel::tryClaim() {
+    if (m_lock >= 0)
+        return true;
+    const QByteArray path = QFile::encodeName(lockPath());
+    const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0) {
+        qCWarning(lcApp).noquote()
+            << QStringLiteral("Cannot make the instance lock %1: %2").arg(lockPath(), qt_error_string(errno));
+        return true;
+    }
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        ::close(file);
+        return false;
+    }
+    m_lock = file;
     return true;
 }
 
@@ -84,10 +117,8 @@ bool InstanceChannel::listen(LinkSource *source, const QString &webAddress) {
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
         connect(m_server, &QLocalServer::newConnection, this, &InstanceChannel::accept);
     }
-    if (m_server->listen(m_socketPath))
-        return true;
-    // Nobody answered on the socket before we got here, so it is left over from a
-    // process that ended without removing it.
+    // Whoever listened before us held the lock and has ended: a socket file still
+    // there is left over.
     QLocalServer::removeServer(m_socketPath);
     if (m_server->listen(m_socketPath))
         return true;
@@ -151,18 +182,29 @@ void InstanceChannel::readFrom(QLocalSocket *socket) {
     socket->disconnectFromServer();
 }
 
-bool claimPrimaryInstance(const QStringList &arguments, const QString &socketPath) {
+InstanceRole claimPrimaryInstance(const QStringList &arguments, const QString &socketPath, int patienceMs) {
     const QString webAddress = DeploymentSettings::current().webAddress;
     const auto link = linkFromArguments(arguments, webAddress);
+    const QString line = link ? link->toString(QUrl::FullyEncoded) : QString();
     auto channel = std::make_unique<InstanceChannel>(socketPath);
-    if (channel->handOver(link ? link->toString(QUrl::FullyEncoded) : QString()))
-        return false;
-    auto *source = Services::global().put(std::make_unique<LinkSource>(link));
-    if (!channel->listen(source, webAddress)) {
-        // Two launches at the same moment: the other one may have won the socket.
-        if (channel->handOver(link ? link->toString(QUrl::FullyEncoded) : QString()))
-            return false;
+    const auto becomePrimary = [&] {
+        auto *source = Services::global().put(std::make_unique<LinkSource>(link));
+        channel->listen(source, webAddress);
+        Services::global().put(std::move(channel));
+        return InstanceRole::primary;
+    };
+    // Without a runtime folder there is nothing to meet in.
+    if (channel->socketPath().isEmpty())
+        return becomePrimary();
+    const QDeadlineTimer deadline(patienceMs);
+    for (;;) {
+        if (channel->tryClaim())
+            return becomePrimary();
+        // The holder may still be on its way to listening.
+        if (channel->handOver(line, 1000))
+            return InstanceRole::handedOver;
+        if (deadline.hasExpired())
+            return InstanceRole::unanswered;
+        QThread::msleep(20);
     }
-    Services::global().put(std::move(channel));
-    return true;
 }

@@ -8,6 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -35,8 +36,16 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // A later launch hands its link to the running instance before it opens anything.
-    if (!claimPrimaryInstance(QGuiApplication::arguments()))
+    switch (claimPrimaryInstance(QGuiApplication::arguments())) {
+    case InstanceRole::primary:
+        break;
+    case InstanceRole::handedOver:
         return 0;
+    case InstanceRole::unanswered:
+        std::fprintf(stderr, "velmora: another instance is running but takes no links; not starting a second "
+                             "one\n");
+        return 1;
+    }
 
     int exitCode = 0;
     {

@@ -1,5 +1,7 @@
 #include "app/router.h"
 
+#include "core/qmlmodule.h"
+
 #include <QUrlQuery>
 
 namespace {
@@ -82,23 +84,23 @@ std::optional<RouteMatch> Router::match(const QString &location) {
 
 QUrl Router::pageOf(Screen screen) {
     const auto page = [](const char *name) {
-        return QUrl(QStringLiteral("qrc:/Velmora/App/pages/%1.qml").arg(QLatin1String(name)));
+        return qmlModuleFile(u"Velmora.App", QStringLiteral("pages/%1.qml").arg(QLatin1String(name)));
     };
     switch (screen) {
     case Screen::home:
-        return page("HomePlaceholderPage");
+        return page("HomeScreen");
     case Screen::introduction:
-        return page("IntroductionPlaceholderPage");
+        return page("IntroductionScreen");
     case Screen::settings:
-        return page("SettingsPlaceholderPage");
+        return page("SettingsScreen");
     case Screen::reader:
-        return page("ReaderPlaceholderPage");
+        return page("ReaderPage");
     case Screen::signIn:
-        return page("SignInPlaceholderPage");
+        return page("SignInScreen");
     case Screen::signUp:
-        return page("SignUpPlaceholderPage");
+        return page("SignUpScreen");
     case Screen::forgotPassword:
-        return page("ForgotPasswordPlaceholderPage");
+        return page("ForgotPasswordScreen");
     }
     return {};
 }

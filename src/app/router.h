@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// The screens behind the routes. Each later screen replaces its placeholder page.
+// The screens behind the routes.
 enum class Screen { home, introduction, settings, reader, signIn, signUp, forgotPassword };
 
 struct Route {

@@ -15,6 +15,11 @@ struct StartupOptions {
 // the caller reports it and ends the process.
 QCoro::Task<void> startApplication(QQmlApplicationEngine *engine, StartupOptions options = {});
 
+// Registers the sync service to be made at its first look-up, unless it is
+// registered already.
+void registerSyncService();
+
 // Writes the failure to stderr and, when there is a display, shows it in a small
-// window; the process then exits with a non-zero code.
+// window whose button or closing ends the event loop with 1; without a display
+// the loop ends with 1 at once.
 void reportStartupFailure(QQmlApplicationEngine *engine, const QString &message);

@@ -74,9 +74,10 @@ void SystemColorScheme::ask() {
         if (reply.isError()) {
             qCDebug(lcApp).noquote() << QStringLiteral("No colour scheme from the desktop portal: ") +
                                             reply.error().message();
-            return;
+        } else {
+            setPreference(preferenceFromPortalValue(QVariant::fromValue(reply.value())));
         }
-        setPreference(preferenceFromPortalValue(QVariant::fromValue(reply.value())));
+        emit portalAnswered();
     });
 }
 

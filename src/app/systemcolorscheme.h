@@ -29,6 +29,9 @@ public:
 
 signals:
     void darkChanged();
+    // The portal's answer to the first question arrived (a value or an error),
+    // after portalPreference took it in.
+    void portalAnswered();
 
 private slots:
     void settingChanged(const QString &group, const QString &key, const QDBusVariant &value);

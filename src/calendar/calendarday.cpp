@@ -68,5 +68,8 @@ CopticDate CalendarDay::easterDate() const {
 QDateTime CalendarDay::gregorianDateTime() const {
     if (!gregorianDate.isValid())
         return {};
-    return QDateTime(gregorianDate, QTime(0, 0));
+    // Not midnight: where the clocks jump forward at midnight (Egypt on the last
+    // Friday of April, Chile, Cuba) that time does not exist and the date-time
+    // would be invalid.
+    return gregorianDate.startOfDay();
 }

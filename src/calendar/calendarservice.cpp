@@ -4,20 +4,23 @@
 #include "calendar/lectionaryday.h"
 #include "core/apperror.h"
 #include "core/logging.h"
+#include "core/qmlmodule.h"
 #include "core/services.h"
 #include "data/appdatabase.h"
 #include "data/lectionaryqueries.h"
+#include "l10n/localizations.h"
 
 #include <QCoroFuture>
 #include <QPointer>
 #include <QQmlEngine>
 
-CalendarService::CalendarService(QObject *parent) : QObject(parent) {}
+CalendarService::CalendarService(QObject *parent) : QObject(parent), m_dayPick(new ActionStatus(this)) {
+    connect(this, &CalendarService::changed, this, &CalendarService::copticDateTextChanged);
+    connect(localizations(), &Localizations::catalogChanged, this, &CalendarService::copticDateTextChanged);
+}
 
 CalendarService *CalendarService::create(QQmlEngine *, QJSEngine *) {
-    CalendarService *service = calendarService();
-    QQmlEngine::setObjectOwnership(service, QQmlEngine::CppOwnership);
-    return service;
+    return qmlSingleton(calendarService());
 }
 
 QVariant CalendarService::readingDayIdValue() const {
@@ -30,6 +33,21 @@ QString CalendarService::copticDateText(AppLocalizations *catalog) const {
     if (!catalog)
         return {};
     return ::copticDateText(m_day.copticDate, *catalog);
+}
+
+QString CalendarService::copticDateTextNow() const {
+    return copticDateText(localizations()->catalog());
+}
+
+void CalendarService::pickDay(QDate date) {
+    if (!date.isValid()) {
+        m_dayPick->track([]() -> QCoro::Task<void> {
+            throw ArgumentError(QStringLiteral("No date was picked"));
+            co_return;
+        }());
+        return;
+    }
+    m_dayPick->track(computeCalendarDay(date.startOfDay()));
 }
 
 QCoro::Task<void> CalendarService::initCalendarService(QDateTime now) {
@@ -93,8 +111,6 @@ void CalendarService::setDay(const CalendarDay &day) {
 }
 
 CalendarService *calendarService() {
-    Services &services = Services::global();
-    if (auto *service = services.find<CalendarService>())
-        return service;
-    return services.put(std::make_unique<CalendarService>(nullptr));
+    return Services::global().obtain<CalendarService>(
+        [] { return std::make_unique<CalendarService>(nullptr); });
 }

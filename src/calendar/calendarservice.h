@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/calendarday.h"
+#include "core/actionstatus.h"
 #include "l10n/applocalizations.h"
 
 #include <QCoroTask>
@@ -31,6 +32,15 @@ class CalendarService : public QObject {
     Q_PROPERTY(int dayId READ dayId NOTIFY changed)
     // An int, or null when the day has no lectionary day.
     Q_PROPERTY(QVariant readingDayId READ readingDayIdValue NOTIFY changed)
+    // Worked out again from the current fields, for the date header.
+    Q_PROPERTY(SeasonType::Season seasonOf READ seasonOf NOTIFY changed)
+    Q_PROPERTY(bool isSunday READ isSunday NOTIFY changed)
+    Q_PROPERTY(CopticDate easterDate READ easterDate NOTIFY changed)
+    Q_PROPERTY(QDateTime gregorianDateTime READ gregorianDateTime NOTIFY changed)
+    // The Coptic date in the interface locale's catalog; follows the day and the locale.
+    Q_PROPERTY(QString copticDateText READ copticDateTextNow NOTIFY copticDateTextChanged)
+    // The day pick's outcome (pickDay).
+    Q_PROPERTY(ActionStatus *dayPick READ dayPick CONSTANT)
 
 public:
     // Not default-constructible: Qt 6.4's QML would build its own instance with
@@ -66,22 +76,30 @@ public:
     [[nodiscard]] QVariant readingDayIdValue() const;
 
     // Worked out again from the current fields.
-    Q_INVOKABLE [[nodiscard]] SeasonType::Season seasonOf() const { return m_day.seasonOf(); }
-    Q_INVOKABLE [[nodiscard]] bool isSunday() const { return m_day.isSunday(); }
-    Q_INVOKABLE [[nodiscard]] CopticDate easterDate() const { return m_day.easterDate(); }
-    Q_INVOKABLE [[nodiscard]] QDateTime gregorianDateTime() const { return m_day.gregorianDateTime(); }
-    // The Coptic date in that catalog's locale (a binding that passes L10n.catalog
-    // is evaluated again when the locale changes). Empty for a null catalog.
-    Q_INVOKABLE [[nodiscard]] QString copticDateText(AppLocalizations *catalog) const;
+    [[nodiscard]] Season seasonOf() const { return m_day.seasonOf(); }
+    [[nodiscard]] bool isSunday() const { return m_day.isSunday(); }
+    [[nodiscard]] CopticDate easterDate() const { return m_day.easterDate(); }
+    [[nodiscard]] QDateTime gregorianDateTime() const { return m_day.gregorianDateTime(); }
+    // The Coptic date in that catalog's locale. Empty for a null catalog.
+    [[nodiscard]] QString copticDateText(AppLocalizations *catalog) const;
+    [[nodiscard]] QString copticDateTextNow() const;
+
+    // The date picker's action: the picked date becomes the current day
+    // (computeCalendarDay); dayPick reports when its lectionary day is known, or
+    // the failure.
+    Q_INVOKABLE void pickDay(QDate date);
+    [[nodiscard]] ActionStatus *dayPick() const { return m_dayPick; }
 
 signals:
     void changed();
+    void copticDateTextChanged();
 
 private:
     // request: the number of the request, from m_latestRequest.
     QCoro::Task<void> computeDay(QDateTime dateTime, bool withReadingDay, quint64 request);
     void setDay(const CalendarDay &day);
 
+    ActionStatus *m_dayPick;
     CalendarDay m_day;
     quint64 m_latestRequest = 0;
 };

@@ -2,9 +2,11 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace SeasonType {
 Q_NAMESPACE
+QML_ANONYMOUS
 
 // The liturgical season of a day. The number of a season is also its reading
 // type: the KataType of the lectionary tables and the key of the reading-type
@@ -21,6 +23,15 @@ enum class Season {
 Q_ENUM_NS(Season)
 
 } // namespace SeasonType
+
+// Season as QML names it (Season.Lent), with the same values: QML reaches only
+// names with a capital.
+namespace QmlSeason {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(Season)
+enum Value { Undefined = 0, Daily = 1, Sunday = 2, Lent = 3, Pentecost = 4, Feast = 5 };
+Q_ENUM_NS(Value)
+} // namespace QmlSeason
 
 using Season = SeasonType::Season;
 

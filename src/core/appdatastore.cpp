@@ -25,6 +25,16 @@ const QString &adminRoleDigest() {
     return digest;
 }
 
+bool isBaseHash(const QString &text) {
+    if (text.size() != 32)
+        return false;
+    for (const QChar c : text) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 AppDataStore::AppDataStore(KeyValueStore *store, UuidSource makeUuid)
@@ -37,6 +47,15 @@ QString AppDataStore::installationBaseHash() {
     if (m_cachedBaseHash)
         return *m_cachedBaseHash;
     std::optional<QString> baseHash = m_store->getString(baseHashKey);
+    // The server refuses every request whose identifier is not one, for ever:
+    // a stored value of another form is replaced.
+    if (baseHash && !isBaseHash(*baseHash)) {
+        qCWarning(lcCore).noquote() << QStringLiteral(
+                                           "The stored installation identifier \"%1\" is not 32 lower-case "
+                                           "hexadecimal digits; a new one replaces it")
+                                           .arg(excerpt(*baseHash));
+        baseHash.reset();
+    }
     if (!baseHash) {
         // The digest of the 36-character text form, not of the 16 bytes.
         const QString uuidText = m_makeUuid().toString(QUuid::WithoutBraces).toLower();
@@ -81,11 +100,10 @@ void AppDataStore::resetAppData() {
 }
 
 AppDataStore *appDataStore() {
-    Services &services = Services::global();
-    if (auto *existing = services.find<AppDataStore>())
-        return existing;
-    KeyValueStore *store = keyValueBox(storeName);
-    if (!store)
-        throw AppError(QStringLiteral("The store \"appData\" is not open"));
-    return services.put(std::make_unique<AppDataStore>(store));
+    return Services::global().obtain<AppDataStore>([] {
+        KeyValueStore *store = keyValueBox(storeName);
+        if (!store)
+            throw AppError(QStringLiteral("The store \"appData\" is not open"));
+        return std::make_unique<AppDataStore>(store);
+    });
 }

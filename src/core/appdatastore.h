@@ -24,7 +24,9 @@ public:
     // tests pass a fixed one.
     explicit AppDataStore(KeyValueStore *store, UuidSource makeUuid = &QUuid::createUuid);
 
-    // The identifier: the MD5 digest of the text of a UUID made once per installation.
+    // The identifier: the MD5 digest of the text of a UUID made once per
+    // installation. A stored value that is not 32 lower-case hexadecimal digits
+    // is replaced by a new one.
     [[nodiscard]] QString installationBaseHash();
 
     // The stored role is the MD5 digest of a public word in a file the user owns:

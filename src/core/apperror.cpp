@@ -7,3 +7,9 @@ QString errorText(const std::exception &error) {
         return app->message();
     return QString::fromUtf8(error.what());
 }
+
+QString excerpt(const QString &text) {
+    if (text.size() <= maxExcerptLength)
+        return text;
+    return text.left(maxExcerptLength) + QStringLiteral("… (%1 characters)").arg(text.size());
+}

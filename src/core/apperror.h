@@ -33,3 +33,10 @@ public:
 
 // The text of any exception, for log lines and error screens.
 [[nodiscard]] QString errorText(const std::exception &error);
+
+// At most this many characters of an outside value stand in an error text or a
+// log line: a server's one bad cell may be megabytes long.
+inline constexpr qsizetype maxExcerptLength = 200;
+
+// The text, or its first maxExcerptLength characters with "…" and the length.
+[[nodiscard]] QString excerpt(const QString &text);

@@ -15,6 +15,9 @@ const QString defaultContactAddress = QStringLiteral("support@velmora.example");
 const QString defaultWebAddress = QStringLiteral("https://app.velmora.example");
 // How long a request may go without a byte moving before it is given up.
 constexpr int defaultNetworkTimeoutMs = 60000;
+// How long one exchange may take in all: a server that drips its answer byte by
+// byte never trips the time-out above.
+constexpr int defaultRequestDeadlineMs = 300000;
 
 std::optional<DeploymentSettings> &currentSettings() {
     static std::optional<DeploymentSettings> settings;
@@ -42,11 +45,15 @@ DeploymentSettings DeploymentSettings::load(const QString &confPath, const QProc
     settings.signingConstant = pick("VELMORA_SIGNING_CONSTANT", "server/signingConstant", QString());
     settings.contactAddress = pick("VELMORA_CONTACT_ADDRESS", "server/contactAddress", defaultContactAddress);
     settings.webAddress = pick("VELMORA_WEB_ADDRESS", "web/address", defaultWebAddress);
-    bool ok = false;
-    const int timeout = pick("VELMORA_NETWORK_TIMEOUT_MS", "server/networkTimeoutMs",
-                             QString::number(defaultNetworkTimeoutMs))
-                            .toInt(&ok);
-    settings.networkTimeoutMs = ok && timeout > 0 ? timeout : defaultNetworkTimeoutMs;
+    const auto milliseconds = [&](const char *variable, const char *key, int fallback) {
+        bool ok = false;
+        const int value = pick(variable, key, QString::number(fallback)).toInt(&ok);
+        return ok && value > 0 ? value : fallback;
+    };
+    settings.networkTimeoutMs =
+        milliseconds("VELMORA_NETWORK_TIMEOUT_MS", "server/networkTimeoutMs", defaultNetworkTimeoutMs);
+    settings.requestDeadlineMs =
+        milliseconds("VELMORA_REQUEST_DEADLINE_MS", "server/requestDeadlineMs", defaultRequestDeadlineMs);
     if (settings.signingConstant.isEmpty())
         qCWarning(lcCore)
             << "No request-signing constant is configured; the content server will refuse requests";

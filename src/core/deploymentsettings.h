@@ -8,11 +8,12 @@
 // VELMORA_* environment variable (tests, the local run against the fixture server).
 // The signing constant is shared with the content server; never log or show it.
 struct DeploymentSettings {
-    QString endpoint;        // absolute address of the server's "api/index.php"
-    QString signingConstant; // shared with the content server
-    QString contactAddress;  // its first 16 characters travel in every request
-    QString webAddress;      // base address of the web application
-    int networkTimeoutMs = 60000;
+    QString endpoint;               // absolute address of the server's "api/index.php"
+    QString signingConstant;        // shared with the content server
+    QString contactAddress;         // its first 16 characters travel in every request
+    QString webAddress;             // base address of the web application
+    int networkTimeoutMs = 60000;   // how long a request may go without a byte moving
+    int requestDeadlineMs = 300000; // how long one whole exchange may take
 
     // confPath empty: "velmora.conf" in the application's configuration folder.
     static DeploymentSettings

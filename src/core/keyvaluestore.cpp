@@ -1,10 +1,11 @@
 #include "core/keyvaluestore.h"
 
 #include "core/apperror.h"
+#include "core/jsonnumber.h"
 #include "core/logging.h"
 #include "core/services.h"
+#include "core/setaside.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,11 +14,22 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <cmath>
+#include <cerrno>
 
 namespace {
 
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// U+FEFF in UTF-8. Qt's JSON reader drops it from the start of every text it
+// reads, so a text that begins with it would come back shorter; written as the
+// escape \uFEFF it is read back as it was. The three bytes can only be that
+// character, and JSON has characters beyond ASCII only inside its texts.
+const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray escapedByteOrderMark = QByteArrayLiteral("\\uFEFF");
+
+QByteArray withEscapedByteOrderMarks(QByteArray json) {
+    return json.replace(byteOrderMark, escapedByteOrderMark);
+}
 
 QJsonObject readOrSetAside(const QString &filePath) {
     QFile file(filePath);
@@ -27,18 +39,22 @@ QJsonObject readOrSetAside(const QString &filePath) {
         qCWarning(lcCore) << "Cannot read store file" << filePath << file.errorString();
         return {};
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     file.close();
     if (bytes.trimmed().isEmpty())
         return {};
+    // A mark at the very start belongs to the file, not to a text; files that an
+    // older version wrote may hold unescaped ones inside their texts.
+    if (bytes.startsWith(byteOrderMark))
+        bytes.remove(0, byteOrderMark.size());
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    const QJsonDocument document =
+        QJsonDocument::fromJson(withEscapedByteOrderMarks(std::move(bytes)), &parseError);
     if (parseError.error == QJsonParseError::NoError && document.isObject())
         return document.object();
 
-    const QString aside = filePath + QStringLiteral(".corrupt-") +
-                          QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
-    if (QFile::rename(filePath, aside))
+    const QString aside = setAside(filePath);
+    if (!aside.isEmpty())
         qCWarning(lcCore) << "Store file" << filePath << "could not be parsed; kept as" << aside;
     else
         qCWarning(lcCore) << "Store file" << filePath << "could not be parsed nor set aside";
@@ -69,14 +85,7 @@ std::optional<bool> KeyValueStore::getBool(const QString &key) const {
 }
 
 std::optional<qint64> KeyValueStore::getInt(const QString &key) const {
-    const QJsonValue value = m_values.value(key);
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    // Only whole numbers a double holds exactly count as integers.
-    if (!std::isfinite(number) || std::trunc(number) != number || std::fabs(number) > 9007199254740992.0)
-        return std::nullopt;
-    return static_cast<qint64>(number);
+    return wholeNumberOf(m_values.value(key));
 }
 
 std::optional<double> KeyValueStore::getDouble(const QString &key) const {
@@ -91,6 +100,13 @@ std::optional<QString> KeyValueStore::getString(const QString &key) const {
     if (!value.isString())
         return std::nullopt;
     return value.toString();
+}
+
+std::optional<QVariantList> KeyValueStore::getList(const QString &key) const {
+    const QJsonValue value = m_values.value(key);
+    if (!value.isArray())
+        return std::nullopt;
+    return value.toArray().toVariantList();
 }
 
 std::optional<QStringList> KeyValueStore::getStringList(const QString &key) const {
@@ -155,26 +171,46 @@ bool KeyValueStore::save() {
     return write();
 }
 
-bool KeyValueStore::write() const {
+bool KeyValueStore::write() {
     QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcCore) << "Cannot write store" << m_name << file.errorString();
+    const auto fail = [&](int error) {
+        // QSaveFile often knows no more than "Unknown error"; the system's reason
+        // (no space left, file too large) is the useful one.
+        const QString reason = error != 0 ? qt_error_string(error) : file.errorString();
+        file.cancelWriting();
+        qCWarning(lcCore).noquote() << QStringLiteral("Cannot write the store %1 (%2): %3; the file was "
+                                                      "left as it was")
+                                           .arg(m_name, m_filePath, reason);
+        if (m_onWriteFailure)
+            m_onWriteFailure(reason);
         return false;
-    }
+    };
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(errno);
     file.setPermissions(ownerOnly);
-    file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        qCWarning(lcCore) << "Cannot write store" << m_name << file.errorString();
-        return false;
-    }
+    const QByteArray bytes =
+        withEscapedByteOrderMarks(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
+    // Qt 6.4's commit() reports success although a buffered write failed, and
+    // would put a short or empty file in place of the old one: the write is
+    // checked here, before anything replaces the file.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return fail(errno);
+    errno = 0;
+    if (!file.commit())
+        return fail(errno);
     QFile::setPermissions(m_filePath, ownerOnly);
     return true;
 }
 
-KeyValueStores::KeyValueStores(QString directory) : m_directory(std::move(directory)) {
+KeyValueStores::KeyValueStores(QString directory, QObject *parent)
+    : QObject(parent), m_directory(std::move(directory)) {
     if (m_directory.isEmpty())
         m_directory = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
+
+KeyValueStores::~KeyValueStores() = default;
 
 KeyValueStore *KeyValueStores::box(const QString &name) const {
     auto it = m_stores.find(name);
@@ -187,13 +223,15 @@ KeyValueStore *KeyValueStores::open(const QString &name) {
     if (m_directory.isEmpty())
         throw AppError(QStringLiteral("Unable to get application configuration directory"));
     auto store = KeyValueStore::open(name, QDir(m_directory).filePath(name + QStringLiteral(".json")));
+    store->setWriteFailureHandler([this, name](const QString &reason) { emit writeFailed(name, reason); });
     KeyValueStore *raw = store.get();
     m_stores.emplace(name, std::move(store));
     return raw;
 }
 
 QCoro::Task<KeyValueStore *> openKeyValueBox(QString name) {
-    auto *stores = Services::global().put(std::make_unique<KeyValueStores>());
+    auto *stores =
+        Services::global().obtain<KeyValueStores>([] { return std::make_unique<KeyValueStores>(); });
     co_return stores->open(name);
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -25,6 +26,11 @@ public:
     OrderedJson(Array value) : m_value(std::move(value)) {}
     OrderedJson(Object value) : m_value(std::move(value)) {}
 
+    // The value of a JSON text, objects keeping their keys in the text's order;
+    // none when the text is not one JSON value. Whole numbers that fit 64 bits
+    // read as integers, so that what toJson() wrote reads back equal.
+    static std::optional<OrderedJson> fromJson(const QString &text);
+
     static OrderedJson object() { return OrderedJson(Object{}); }
     static OrderedJson array() { return OrderedJson(Array{}); }
     static OrderedJson fromStrings(const QStringList &strings);
@@ -38,6 +44,9 @@ public:
     [[nodiscard]] const Object *asObject() const { return std::get_if<Object>(&m_value); }
     [[nodiscard]] const Array *asArray() const { return std::get_if<Array>(&m_value); }
     [[nodiscard]] const QString *asString() const { return std::get_if<QString>(&m_value); }
+    [[nodiscard]] const qint64 *asInteger() const { return std::get_if<qint64>(&m_value); }
+    // The value under the first such key of an object; nullptr when there is none.
+    [[nodiscard]] const OrderedJson *member(QStringView key) const;
 
     // Compact JSON text, as JSON.stringify writes it: no blanks, non-ASCII text
     // kept as is, numbers in their shortest round-trip form.

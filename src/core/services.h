@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -10,7 +12,11 @@
 //  - put() keeps an instance that is already there (the new one is dropped) and
 //    returns the registered one;
 //  - putBuilder() defers creation to the first find();
-//  - find() returns nullptr for a type that has neither.
+//  - find() returns nullptr for a type that has neither;
+//  - obtain() is find() or, failing that, registers what its maker makes.
+// Each long-lived service has one accessor, a free function named after it
+// (settingsController(), navigator(), ...), written as one obtain() call; the
+// QML singletons' create() returns that accessor's instance.
 // All use is on the UI thread. clear() destroys instances in reverse order of
 // creation; main() calls it before the application object goes away, so that
 // services owning threads or QObjects die while Qt is still up.
@@ -45,6 +51,23 @@ public:
         if (!it->second.instance && it->second.builder)
             build<T>(it->second);
         return static_cast<T *>(it->second.instance.get());
+    }
+
+    // The registered T (built now when a builder waits); when there is none,
+    // make() makes one, which is registered. setUp then runs once on the new
+    // instance: after registration, so that a set-up that looks T up finds it.
+    template <class T, class Make, class SetUp = std::nullptr_t>
+    T *obtain(Make &&make, SetUp &&setUp = nullptr) {
+        if (T *registered = find<T>())
+            return registered;
+        std::unique_ptr<T> made = make();
+        // A maker may have registered one of its own on the way.
+        if (T *registered = find<T>())
+            return registered;
+        T *instance = put<T>(std::move(made));
+        if constexpr (!std::is_null_pointer_v<std::decay_t<SetUp>>)
+            setUp(instance);
+        return instance;
     }
 
     template <class T> [[nodiscard]] bool isRegistered() const { return m_entries.count(typeid(T)) > 0; }

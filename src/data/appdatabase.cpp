@@ -1,9 +1,12 @@
 #include "data/appdatabase.h"
 
 #include "core/logging.h"
+#include "core/services.h"
+#include "core/setaside.h"
 #include "data/migrations.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -44,31 +47,28 @@ void AppDatabase::open(const QString &requestedPath) {
         const QString folder = QFileInfo(path).absolutePath();
         if (!QDir().mkpath(folder))
             throw AppError(QStringLiteral("Cannot create the folder %1").arg(folder));
-        auto connection = std::make_unique<SqlConnection>(path);
-
-        const QList<SqlRow> version = connection->select(QStringLiteral("PRAGMA user_version;"));
-        const qint64 *stored = version.isEmpty() ? nullptr : version.first().value("user_version").asInt();
-        const int from = stored ? int(*stored) : 0;
-        if (from == 0) {
-            // A new file gets its tables and its version together or not at all.
-            connection->transaction([&] {
-                for (const Table &table : allTables())
-                    connection->execute(table.createStatement());
-                connection->execute(QStringLiteral("PRAGMA user_version = %1;").arg(schemaVersion));
-            });
-            qCDebug(lcData) << "Database schema created at version" << schemaVersion;
-        } else if (from != schemaVersion) {
-            // Each step runs in a transaction of its own.
-            upgradeSchema(*connection, from, schemaVersion);
+        if (!QFileInfo(folder).isWritable())
+            throw AppError(QStringLiteral("The folder %1 cannot be written").arg(folder));
+        const QFileInfo file(path);
+        if (file.exists() && !file.isFile())
+            throw AppError(QStringLiteral("%1 is not a file").arg(path));
+        try {
+            m_connection = openSchema(path);
+        } catch (const SqlError &error) {
+            if (!error.isDamagedFile())
+                throw;
+            // SQLite has dealt with a journal beside it at its first read.
+            const QString aside = setAside(path);
+            if (aside.isEmpty())
+                throw AppError(QStringLiteral("The damaged library file %1 cannot be moved aside").arg(path));
+            qCWarning(lcData).noquote()
+                << QStringLiteral("The library file %1 cannot be read (%2); it is kept "
+                                  "as %3 and a new library is started")
+                       .arg(path, error.message(), aside);
+            m_setAsidePath = aside;
+            m_connection = openSchema(path);
         }
-        // Has no effect inside a transaction, so it runs after the ones above.
-        connection->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-        // Already written by a creation or a completed upgrade; a file of a newer
-        // version is relabelled here.
-        if (from != schemaVersion)
-            connection->execute(QStringLiteral("PRAGMA user_version = %1;").arg(schemaVersion));
-        m_hostParameterLimit = connection->hostParameterLimit();
-        m_connection = std::move(connection);
+        m_hostParameterLimit = m_connection->hostParameterLimit();
     } catch (const AppError &error) {
         qCWarning(lcData) << "Cannot open the database:" << error.message();
         m_openError.reset(error.clone()); // keeps an ArgumentError one
@@ -76,6 +76,42 @@ void AppDatabase::open(const QString &requestedPath) {
         qCWarning(lcData) << "Cannot open the database:" << error.what();
         m_openError = std::make_unique<AppError>(QString::fromUtf8(error.what()));
     }
+}
+
+std::unique_ptr<SqlConnection> AppDatabase::openSchema(const QString &path) {
+    auto connection = std::make_unique<SqlConnection>(path);
+    if (connection->isReadOnly())
+        throw AppError(QStringLiteral("The library file %1 cannot be written").arg(path));
+
+    const QList<SqlRow> version = connection->select(QStringLiteral("PRAGMA user_version;"));
+    // Reading the version looks at the file's header only; this reads its schema,
+    // so that a damaged one shows now rather than at some later query.
+    connection->select(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    const qint64 *stored = version.isEmpty() ? nullptr : version.first().value("user_version").asInt();
+    const int from = stored ? int(*stored) : 0;
+    if (from == 0) {
+        // A new file gets its tables and its version together or not at all.
+        connection->transaction([&] {
+            for (const Table &table : allTables())
+                connection->execute(table.createStatement());
+            connection->execute(QStringLiteral("PRAGMA user_version = %1;").arg(schemaVersion));
+        });
+        qCDebug(lcData) << "Database schema created at version" << schemaVersion;
+    } else if (from != schemaVersion) {
+        // Each step runs in a transaction of its own.
+        upgradeSchema(*connection, from, schemaVersion);
+    }
+    // Has no effect inside a transaction, so it runs after the ones above.
+    connection->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Already written by a creation or a completed upgrade; a file of a newer
+    // version is relabelled here.
+    if (from != schemaVersion)
+        connection->execute(QStringLiteral("PRAGMA user_version = %1;").arg(schemaVersion));
+    return connection;
+}
+
+QFuture<std::optional<QString>> AppDatabase::whenOpened() {
+    return run([this](SqlConnection &) { return m_setAsidePath; });
 }
 
 SqlConnection &AppDatabase::openedConnection() {
@@ -177,4 +213,8 @@ AppDatabase &stillOpen(const QPointer<AppDatabase> &database) {
     if (!database)
         throw AppError(QStringLiteral("The database has been closed"));
     return *database;
+}
+
+AppDatabase *appDatabase() {
+    return Services::global().obtain<AppDatabase>([] { return std::make_unique<AppDatabase>(); });
 }

@@ -19,6 +19,12 @@
 // at once; every job queued afterwards runs after the opening (and any upgrade)
 // and fails with the opening's error if the opening failed. All operations return
 // a QFuture to co_await; none blocks the calling thread.
+//
+// The library is a copy of the server's content, so a file that SQLite finds is
+// no database, or a damaged one, is moved aside ("app.db.corrupt-<time>"; never
+// deleted) and a new, empty one takes its place, to be
+// downloaded again. A file that cannot be made or written at all (its folder
+// cannot be created or written, app.db is a folder) fails the opening.
 class AppDatabase : public QObject {
     Q_OBJECT
 
@@ -31,6 +37,11 @@ public:
 
     // "app.db" in the documents folder; throws AppError when there is none.
     [[nodiscard]] static QString defaultPath();
+
+    // Completes once the opening has finished: with the path the damaged file was
+    // moved to when the library had to start again empty, else with nothing.
+    // Fails with the opening's error.
+    QFuture<std::optional<QString>> whenOpened();
 
     // Runs job(SqlConnection &) on the SQL worker after the opening.
     template <class F> auto run(F job) -> QFuture<std::invoke_result_t<F, SqlConnection &>> {
@@ -80,6 +91,9 @@ public:
 
 private:
     void open(const QString &requestedPath);
+    // The connection with the schema created or upgraded; throws SqlError when
+    // SQLite cannot read the file.
+    std::unique_ptr<SqlConnection> openSchema(const QString &path);
     SqlConnection &openedConnection();
 
     QThreadPool m_worker;
@@ -87,6 +101,7 @@ private:
     // Touched only by worker jobs, which never overlap.
     std::unique_ptr<SqlConnection> m_connection;
     std::unique_ptr<AppError> m_openError;
+    std::optional<QString> m_setAsidePath;
     std::atomic<int> m_hostParameterLimit{0};
 };
 
@@ -94,3 +109,7 @@ private:
 // AppError when the database has gone meanwhile (tests tear it down between
 // cases), so that no statement reaches a destroyed one.
 [[nodiscard]] AppDatabase &stillOpen(const QPointer<AppDatabase> &database);
+
+// The registered database service; start-up registers its builder. Without one,
+// a service over "app.db" in the documents folder is registered now.
+[[nodiscard]] AppDatabase *appDatabase();

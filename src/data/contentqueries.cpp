@@ -21,14 +21,6 @@ const QString bibleRangeClauses = QStringLiteral(
     "(\"b\".\"chapter\" > ?2 AND \"b\".\"chapter\" < ?3) OR "
     "(\"b\".\"chapter\" = ?3 AND \"b\".\"verse\" <= ?5)))) ORDER BY \"b\".\"line_id\" ASC");
 
-template <class R> QList<R> recordsOf(const QList<SqlRow> &rows) {
-    QList<R> records;
-    records.reserve(rows.size());
-    for (const SqlRow &row : rows)
-        records.append(R::fromRow(row));
-    return records;
-}
-
 template <class R> QFuture<std::optional<R>> findById(AppDatabase &database, const Table &table, qint64 id) {
     return database
         .selectFirst(Select(table).where(Condition::equals(table.column(QStringLiteral("id")), id)))
@@ -41,28 +33,17 @@ template <class R> QFuture<std::optional<R>> findById(AppDatabase &database, con
 
 } // namespace
 
+#define VELMORA_TEXT_OF(field, Field, column, code) .field = texts.field(),
+
 BibleVerseRow BibleVerseRow::fromRecords(const BookContent &line, const Response &texts) {
-    return {texts.responseId(),
-            line.chapter(),
-            line.verse(),
-            texts.updatedAt(),
-            texts.english(),
-            texts.arabic(),
-            texts.coptic(),
-            texts.german(),
-            texts.french(),
-            texts.dutch(),
-            texts.spanish(),
-            texts.italian(),
-            texts.turkish(),
-            texts.simplifiedChinese(),
-            texts.traditionalChinese(),
-            texts.portuguese(),
-            texts.urdu(),
-            texts.indonesian(),
-            texts.thai(),
-            texts.bibleReference()};
+    return {.responseId = texts.responseId(),
+            .chapter = line.chapter(),
+            .verse = line.verse(),
+            .updatedAt = texts.updatedAt(),
+            VELMORA_LANGUAGE_COLUMNS(VELMORA_TEXT_OF).bibleReference = texts.bibleReference()};
 }
+
+#undef VELMORA_TEXT_OF
 
 QFuture<QList<BookData>> selectReleasedBooks(AppDatabase &database) {
     return database.customSelect(selectReleasedBooksSql).then(recordsOf<BookData>);

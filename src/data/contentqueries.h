@@ -2,6 +2,7 @@
 
 #include "data/bookcontent.h"
 #include "data/bookdata.h"
+#include "data/languagecolumns.h"
 #include "data/response.h"
 #include "data/sectiondata.h"
 
@@ -23,21 +24,7 @@ struct BibleVerseRow {
     std::optional<qint64> verse;
     // The text's own change time (responses.updated_at), not the line's.
     std::optional<QDateTime> updatedAt;
-    std::optional<QString> english;
-    std::optional<QString> arabic;
-    std::optional<QString> coptic;
-    std::optional<QString> german;
-    std::optional<QString> french;
-    std::optional<QString> dutch;
-    std::optional<QString> spanish;
-    std::optional<QString> italian;
-    std::optional<QString> turkish;
-    std::optional<QString> simplifiedChinese;
-    std::optional<QString> traditionalChinese;
-    std::optional<QString> portuguese;
-    std::optional<QString> urdu;
-    std::optional<QString> indonesian;
-    std::optional<QString> thai;
+    VELMORA_LANGUAGE_COLUMNS(VELMORA_TEXT_MEMBER)
     std::optional<QString> bibleReference;
 
     // The verse of a joined pair of line and texts.

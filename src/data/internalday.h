@@ -5,6 +5,22 @@
 // One row of internal_days: one day of the lectionary calendar.
 class InternalDay : public TypedRecord<InternalDay, TableKind::internalDays> {
 public:
+    // The fields in table order.
+    enum Index : qsizetype {
+        idIndex,
+        monthIDIndex,
+        dayIndex,
+        fromMonthIndex,
+        fromDayIndex,
+        verseOfTheDayIndex,
+        commentIndex,
+        dayNameIndex,
+        pictureFileIndex,
+        pictureSaintNameIndex,
+        updatedAtIndex,
+        fieldCount
+    };
+
     // Any subset of the fields, e.g. {.id = 3}; the rest are null.
     struct Fields {
         std::optional<qint64> id{};
@@ -28,15 +44,17 @@ public:
     // Throws ArgumentError for a record of another table.
     explicit InternalDay(Record record) : TypedRecord(std::move(record)) {}
 
-    [[nodiscard]] std::optional<qint64> id() const { return m_record.integer(0); }
-    [[nodiscard]] std::optional<qint64> monthID() const { return m_record.integer(1); }
-    [[nodiscard]] std::optional<qint64> day() const { return m_record.integer(2); }
-    [[nodiscard]] std::optional<qint64> fromMonth() const { return m_record.integer(3); }
-    [[nodiscard]] std::optional<qint64> fromDay() const { return m_record.integer(4); }
-    [[nodiscard]] std::optional<QString> verseOfTheDay() const { return m_record.text(5); }
-    [[nodiscard]] std::optional<QString> comment() const { return m_record.text(6); }
-    [[nodiscard]] std::optional<QString> dayName() const { return m_record.text(7); }
-    [[nodiscard]] std::optional<QString> pictureFile() const { return m_record.text(8); }
-    [[nodiscard]] std::optional<QString> pictureSaintName() const { return m_record.text(9); }
-    [[nodiscard]] std::optional<QDateTime> updatedAt() const { return m_record.dateTime(10); }
+    [[nodiscard]] std::optional<qint64> id() const { return m_record.integer(idIndex); }
+    [[nodiscard]] std::optional<qint64> monthID() const { return m_record.integer(monthIDIndex); }
+    [[nodiscard]] std::optional<qint64> day() const { return m_record.integer(dayIndex); }
+    [[nodiscard]] std::optional<qint64> fromMonth() const { return m_record.integer(fromMonthIndex); }
+    [[nodiscard]] std::optional<qint64> fromDay() const { return m_record.integer(fromDayIndex); }
+    [[nodiscard]] std::optional<QString> verseOfTheDay() const { return m_record.text(verseOfTheDayIndex); }
+    [[nodiscard]] std::optional<QString> comment() const { return m_record.text(commentIndex); }
+    [[nodiscard]] std::optional<QString> dayName() const { return m_record.text(dayNameIndex); }
+    [[nodiscard]] std::optional<QString> pictureFile() const { return m_record.text(pictureFileIndex); }
+    [[nodiscard]] std::optional<QString> pictureSaintName() const {
+        return m_record.text(pictureSaintNameIndex);
+    }
+    [[nodiscard]] std::optional<QDateTime> updatedAt() const { return m_record.dateTime(updatedAtIndex); }
 };

@@ -5,6 +5,25 @@
 // One row of internal_readings: one reading of the lectionary.
 class InternalReading : public TypedRecord<InternalReading, TableKind::internalReadings> {
 public:
+    // The fields in table order.
+    enum Index : qsizetype {
+        idIndex,
+        kataTypeIndex,
+        dayIDIndex,
+        readingTimeIndex,
+        order1Index,
+        readingTypeIndex,
+        bookIDIndex,
+        startChapterIndex,
+        startVerseIndex,
+        endChapterIndex,
+        endVerseIndex,
+        startSkipWordsIndex,
+        endSkipWordsIndex,
+        updatedAtIndex,
+        fieldCount
+    };
+
     // Any subset of the fields, e.g. {.id = 3}; the rest are null.
     struct Fields {
         std::optional<qint64> id{};
@@ -32,18 +51,20 @@ public:
     // Throws ArgumentError for a record of another table.
     explicit InternalReading(Record record) : TypedRecord(std::move(record)) {}
 
-    [[nodiscard]] std::optional<qint64> id() const { return m_record.integer(0); }
-    [[nodiscard]] std::optional<qint64> kataType() const { return m_record.integer(1); }
-    [[nodiscard]] std::optional<qint64> dayID() const { return m_record.integer(2); }
-    [[nodiscard]] std::optional<qint64> readingTime() const { return m_record.integer(3); }
-    [[nodiscard]] std::optional<qint64> order1() const { return m_record.integer(4); }
-    [[nodiscard]] std::optional<qint64> readingType() const { return m_record.integer(5); }
-    [[nodiscard]] std::optional<qint64> bookID() const { return m_record.integer(6); }
-    [[nodiscard]] std::optional<qint64> startChapter() const { return m_record.integer(7); }
-    [[nodiscard]] std::optional<qint64> startVerse() const { return m_record.integer(8); }
-    [[nodiscard]] std::optional<qint64> endChapter() const { return m_record.integer(9); }
-    [[nodiscard]] std::optional<qint64> endVerse() const { return m_record.integer(10); }
-    [[nodiscard]] std::optional<qint64> startSkipWords() const { return m_record.integer(11); }
-    [[nodiscard]] std::optional<qint64> endSkipWords() const { return m_record.integer(12); }
-    [[nodiscard]] std::optional<QDateTime> updatedAt() const { return m_record.dateTime(13); }
+    [[nodiscard]] std::optional<qint64> id() const { return m_record.integer(idIndex); }
+    [[nodiscard]] std::optional<qint64> kataType() const { return m_record.integer(kataTypeIndex); }
+    [[nodiscard]] std::optional<qint64> dayID() const { return m_record.integer(dayIDIndex); }
+    [[nodiscard]] std::optional<qint64> readingTime() const { return m_record.integer(readingTimeIndex); }
+    [[nodiscard]] std::optional<qint64> order1() const { return m_record.integer(order1Index); }
+    [[nodiscard]] std::optional<qint64> readingType() const { return m_record.integer(readingTypeIndex); }
+    [[nodiscard]] std::optional<qint64> bookID() const { return m_record.integer(bookIDIndex); }
+    [[nodiscard]] std::optional<qint64> startChapter() const { return m_record.integer(startChapterIndex); }
+    [[nodiscard]] std::optional<qint64> startVerse() const { return m_record.integer(startVerseIndex); }
+    [[nodiscard]] std::optional<qint64> endChapter() const { return m_record.integer(endChapterIndex); }
+    [[nodiscard]] std::optional<qint64> endVerse() const { return m_record.integer(endVerseIndex); }
+    [[nodiscard]] std::optional<qint64> startSkipWords() const {
+        return m_record.integer(startSkipWordsIndex);
+    }
+    [[nodiscard]] std::optional<qint64> endSkipWords() const { return m_record.integer(endSkipWordsIndex); }
+    [[nodiscard]] std::optional<QDateTime> updatedAt() const { return m_record.dateTime(updatedAtIndex); }
 };

@@ -61,7 +61,7 @@ QString storedText(const SqlValue &value) {
 }
 
 [[noreturn]] void cannotConvert(const SqlValue &value, const char *what) {
-    throw AppError(QStringLiteral("Cannot read %1 as %2").arg(value.toDebugString(), QLatin1String(what)));
+    throw AppError(QStringLiteral("Cannot read %1 as %2").arg(value.toMessageText(), QLatin1String(what)));
 }
 
 // An optional sign and ASCII digits, within 64 bits; nothing else.

@@ -16,6 +16,12 @@ Condition Condition::greaterThan(const TableColumn &column, SqlValue value) {
     return Condition(column.qualifiedName() + QStringLiteral(" > ?"), {std::move(value)});
 }
 
+Condition Condition::notGreaterThan(const TableColumn &column, SqlValue value) {
+    return Condition(u'(' + column.qualifiedName() + QStringLiteral(" IS NULL OR ") + column.qualifiedName() +
+                         QStringLiteral(" <= ?)"),
+                     {std::move(value)});
+}
+
 Condition Condition::sameValue(const TableColumn &left, const TableColumn &right) {
     return Condition(left.qualifiedName() + QStringLiteral(" = ") + right.qualifiedName(), {});
 }

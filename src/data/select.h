@@ -15,6 +15,9 @@ public:
     static Condition equals(const TableColumn &column, SqlValue value);
     static Condition isIn(const TableColumn &column, const SqlValues &values);
     static Condition greaterThan(const TableColumn &column, SqlValue value);
+    // The column is NULL or not greater than the value (the negation of
+    // greaterThan, which NOT alone would not give for NULL).
+    static Condition notGreaterThan(const TableColumn &column, SqlValue value);
     static Condition sameValue(const TableColumn &left, const TableColumn &right);
     static Condition notExists(const Select &subSelect);
     // Both conditions (AND).

@@ -41,7 +41,7 @@ SqlConnection::SqlConnection(const QString &path) : m_path(path) {
             m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(code));
         sqlite3_close_v2(m_db);
         m_db = nullptr;
-        throw AppError(message);
+        throw SqlError(message, code);
     }
     sqlite3_extended_result_codes(m_db, 1);
     // Double-quoted strings are identifiers, never string literals.
@@ -97,6 +97,10 @@ bool SqlConnection::inTransaction() const {
     return sqlite3_get_autocommit(m_db) == 0;
 }
 
+bool SqlConnection::isReadOnly() const {
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
 int SqlConnection::hostParameterLimit() const {
     return sqlite3_limit(m_db, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
 }
@@ -144,9 +148,14 @@ sqlite3_stmt *SqlConnection::prepare(const QString &sql, const SqlValues &argume
     return statement;
 }
 
+bool SqlError::isDamagedFile() const {
+    const int primary = m_code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
 void SqlConnection::fail(int code) const {
-    Q_UNUSED(code);
-    throw AppError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    const int extended = sqlite3_extended_errcode(m_db);
+    throw SqlError(QString::fromUtf8(sqlite3_errmsg(m_db)), extended != SQLITE_OK ? extended : code);
 }
 
 void SqlConnection::rollbackQuietly() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/apperror.h"
 #include "data/sqlrow.h"
 
 #include <QString>
@@ -9,8 +10,24 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// A failure that SQLite reported, with its extended result code.
+class SqlError : public AppError {
+public:
+    SqlError(QString message, int code) : AppError(std::move(message)), m_code(code) {}
+
+    [[nodiscard]] int code() const { return m_code; }
+    // SQLite found that the file is not a database, or a damaged one.
+    [[nodiscard]] bool isDamagedFile() const;
+
+    void raise() const override { throw *this; }
+    [[nodiscard]] SqlError *clone() const override { return new SqlError(*this); }
+
+private:
+    int m_code;
+};
+
 // The one SQLite connection. It lives on, and is used only from, the SQL worker
-// thread; every method runs a statement to completion and throws AppError with
+// thread; every method runs a statement to completion and throws SqlError with
 // SQLite's own message on failure.
 class SqlConnection {
 public:
@@ -27,6 +44,8 @@ public:
     // Rows changed by the last INSERT, UPDATE or DELETE.
     [[nodiscard]] qint64 changes() const;
     [[nodiscard]] bool inTransaction() const;
+    // SQLite opened the file for reading only (its permissions allow no more).
+    [[nodiscard]] bool isReadOnly() const;
     // SQLite's limit on host parameters in one statement.
     [[nodiscard]] int hostParameterLimit() const;
     [[nodiscard]] const QString &path() const { return m_path; }

@@ -26,6 +26,8 @@ public:
 
     // For log lines and test messages.
     [[nodiscard]] QString toDebugString() const;
+    // The same for error texts: a text or blob cut to an excerpt.
+    [[nodiscard]] QString toMessageText() const;
 
     bool operator==(const SqlValue &other) const = default;
 

@@ -1,6 +1,7 @@
 #include "data/table.h"
 
 #include "core/apperror.h"
+#include "data/languagecolumns.h"
 #include "data/record.h"
 #include "data/sqlrow.h"
 
@@ -8,95 +9,97 @@
 
 namespace {
 
-struct ColumnSpec {
+struct ColumnDefinition {
     QString name;
     ColumnType type;
     QString constraint;
 };
 
-struct TableSpec {
+struct TableDefinition {
     const char *name;
     const char *className;
     const char *alias; // nullptr: never aliased
-    QList<ColumnSpec> columns;
+    QList<ColumnDefinition> columns;
     QStringList constraints;
+    // Derived once from the columns: the column objects of the unaliased table
+    // object, shared by all of them, and the names.
+    QList<TableColumn> tableColumns = {};
+    QStringList columnNames = {};
 };
 
+QList<TableColumn> columnObjects(const QList<ColumnDefinition> &columns, const QString &owner) {
+    QList<TableColumn> objects;
+    objects.reserve(columns.size());
+    for (const ColumnDefinition &column : columns)
+        objects.append({column.name, owner, column.type, column.constraint});
+    return objects;
+}
+
+#define VELMORA_COLUMN_NAME(field, Field, column, code) QStringLiteral(column),
+
 const QStringList &languageColumns() {
-    static const QStringList names{"english",
-                                   "arabic",
-                                   "coptic",
-                                   "german",
-                                   "french",
-                                   "dutch",
-                                   "spanish",
-                                   "italian",
-                                   "turkish",
-                                   "simplified_chinese",
-                                   "traditional_chinese",
-                                   "portuguese",
-                                   "urdu",
-                                   "indonesian",
-                                   "thai"};
+    static const QStringList names{VELMORA_LANGUAGE_COLUMNS(VELMORA_COLUMN_NAME)};
     return names;
 }
 
-QList<ColumnSpec> textColumns(const QStringList &names, const QString &prefix) {
-    QList<ColumnSpec> columns;
+#undef VELMORA_COLUMN_NAME
+
+QList<ColumnDefinition> textColumns(const QStringList &names, const QString &prefix) {
+    QList<ColumnDefinition> columns;
     for (const QString &name : names)
         columns.append({prefix + name, ColumnType::text, {}});
     return columns;
 }
 
-QList<TableSpec> buildSpecs() {
+QList<TableDefinition> buildDefinitions() {
     QStringList titleLanguages = languageColumns();
     titleLanguages.removeOne(QStringLiteral("coptic"));
-    const auto id = ColumnSpec{"id", ColumnType::integer, "PRIMARY KEY"};
-    const auto updatedAt = ColumnSpec{"updated_at", ColumnType::dateTime, ""};
+    const auto id = ColumnDefinition{"id", ColumnType::integer, "PRIMARY KEY"};
+    const auto updatedAt = ColumnDefinition{"updated_at", ColumnType::dateTime, ""};
     const auto integer = [](const char *name) {
-        return ColumnSpec{QString::fromLatin1(name), ColumnType::integer, {}};
+        return ColumnDefinition{QString::fromLatin1(name), ColumnType::integer, {}};
     };
     const auto text = [](const char *name) {
-        return ColumnSpec{QString::fromLatin1(name), ColumnType::text, {}};
+        return ColumnDefinition{QString::fromLatin1(name), ColumnType::text, {}};
     };
 
-    QList<TableSpec> specs(9);
+    QList<TableDefinition> definitions(9);
 
-    TableSpec &book = specs[int(TableKind::book)];
+    TableDefinition &book = definitions[int(TableKind::book)];
     book = {"book", "BookTable", "b", {id, text("table"), integer("lines")}, {}};
     book.columns += textColumns(titleLanguages, {});
     book.columns += textColumns(titleLanguages, QStringLiteral("description_"));
-    book.columns += {ColumnSpec{"price", ColumnType::real, ""}, integer("released"), updatedAt};
+    book.columns += {ColumnDefinition{"price", ColumnType::real, ""}, integer("released"), updatedAt};
 
-    specs[int(TableKind::bookContents)] = {"book_contents",
-                                           "BookContentsTable",
-                                           "bc",
-                                           {integer("book_id"), integer("line_id"), integer("response_id"),
-                                            integer("role"), integer("season"), integer("section"),
-                                            ColumnSpec{"subsection", ColumnType::integer, "DEFAULT 0"},
-                                            integer("chapter"), integer("verse"), updatedAt},
-                                           {QStringLiteral("PRIMARY KEY(book_id, line_id)")}};
+    definitions[int(TableKind::bookContents)] = {
+        "book_contents",
+        "BookContentsTable",
+        "bc",
+        {integer("book_id"), integer("line_id"), integer("response_id"), integer("role"), integer("season"),
+         integer("section"), ColumnDefinition{"subsection", ColumnType::integer, "DEFAULT 0"},
+         integer("chapter"), integer("verse"), updatedAt},
+        {QStringLiteral("PRIMARY KEY(book_id, line_id)")}};
 
-    TableSpec &section = specs[int(TableKind::section)];
+    TableDefinition &section = definitions[int(TableKind::section)];
     section = {"section", "SectionTable", "s", {id}, {}};
     section.columns += textColumns(languageColumns(), {});
     section.columns += {integer("is_collapsed"), updatedAt};
 
-    TableSpec &subsection = specs[int(TableKind::subsection)];
+    TableDefinition &subsection = definitions[int(TableKind::subsection)];
     subsection = {"subsection", "SubsectionTable", "s", {id}, {}};
     subsection.columns += textColumns(languageColumns(), {});
     subsection.columns += updatedAt;
 
-    TableSpec &responses = specs[int(TableKind::responses)];
+    TableDefinition &responses = definitions[int(TableKind::responses)];
     responses = {"responses",
                  "ResponsesTable",
                  "r",
-                 {ColumnSpec{"response_id", ColumnType::integer, "PRIMARY KEY"}},
+                 {ColumnDefinition{"response_id", ColumnType::integer, "PRIMARY KEY"}},
                  {}};
     responses.columns += textColumns(languageColumns(), {});
     responses.columns += {text("bible_reference"), updatedAt};
 
-    specs[int(TableKind::internalReadings)] = {
+    definitions[int(TableKind::internalReadings)] = {
         "internal_readings",
         "InternalReadingsTable",
         "r",
@@ -106,31 +109,38 @@ QList<TableSpec> buildSpecs() {
          updatedAt},
         {}};
 
-    const auto key = ColumnSpec{"_id", ColumnType::integer, "PRIMARY KEY"};
-    specs[int(TableKind::internalDays)] = {"internal_days",
-                                           "InternalDaysTable",
-                                           "d",
-                                           {key, integer("MonthID"), integer("Day"), integer("FromMonth"),
-                                            integer("FromDay"), text("VerseOfTheDay"), text("Comment"),
-                                            text("DayName"), text("PictureFile"), text("PictureSaintName"),
-                                            updatedAt},
-                                           {}};
+    const auto key = ColumnDefinition{"_id", ColumnType::integer, "PRIMARY KEY"};
+    definitions[int(TableKind::internalDays)] = {"internal_days",
+                                                 "InternalDaysTable",
+                                                 "d",
+                                                 {key, integer("MonthID"), integer("Day"),
+                                                  integer("FromMonth"), integer("FromDay"),
+                                                  text("VerseOfTheDay"), text("Comment"), text("DayName"),
+                                                  text("PictureFile"), text("PictureSaintName"), updatedAt},
+                                                 {}};
 
-    specs[int(TableKind::internalSundays)] = {"internal_sundays",
-                                              "InternalSundaysTable",
-                                              "s",
-                                              {key, text("DayName"), text("VerseOfTheDay"), text("Comment"),
-                                               integer("Month"), integer("Week"), text("Sound"),
-                                               text("Image"), updatedAt},
-                                              {}};
+    definitions[int(TableKind::internalSundays)] = {"internal_sundays",
+                                                    "InternalSundaysTable",
+                                                    "s",
+                                                    {key, text("DayName"), text("VerseOfTheDay"),
+                                                     text("Comment"), integer("Month"), integer("Week"),
+                                                     text("Sound"), text("Image"), updatedAt},
+                                                    {}};
 
-    specs[int(TableKind::updates)] = {"updates", "UpdatesTable", nullptr, {id, text("book")}, {}};
-    return specs;
+    definitions[int(TableKind::updates)] = {"updates", "UpdatesTable", nullptr, {id, text("book")}, {}};
+    for (TableDefinition &table : definitions) {
+        table.tableColumns = columnObjects(table.columns, QString::fromLatin1(table.name));
+        for (const ColumnDefinition &column : table.columns)
+            table.columnNames.append(column.name);
+    }
+    return definitions;
 }
 
-const TableSpec &specOf(TableKind kind) {
-    static const QList<TableSpec> specs = buildSpecs();
-    return specs[int(kind)];
+// Built once, at the first use of any table, and only read afterwards: table
+// objects of every thread share them.
+const TableDefinition &definitionOf(TableKind kind) {
+    static const QList<TableDefinition> definitions = buildDefinitions();
+    return definitions[int(kind)];
 }
 
 } // namespace
@@ -161,10 +171,11 @@ QString TableColumn::qualifiedName() const {
 
 Table::Table(TableKind kind, AppDatabase *database, std::optional<QString> alias)
     : m_kind(kind), m_database(database), m_alias(std::move(alias)),
-      m_columns(std::make_shared<std::unique_ptr<QList<TableColumn>>>()) {}
+      m_columns(m_alias ? columnObjects(definitionOf(kind).columns, *m_alias)
+                        : definitionOf(kind).tableColumns) {}
 
 QString Table::tableName() const {
-    return QString::fromLatin1(specOf(m_kind).name);
+    return QString::fromLatin1(definitionOf(m_kind).name);
 }
 
 QString Table::effectiveName() const {
@@ -172,30 +183,18 @@ QString Table::effectiveName() const {
 }
 
 QString Table::className() const {
-    return QString::fromLatin1(specOf(m_kind).className);
+    return QString::fromLatin1(definitionOf(m_kind).className);
 }
 
 std::optional<QString> Table::joinAlias() const {
-    const char *alias = specOf(m_kind).alias;
+    const char *alias = definitionOf(m_kind).alias;
     if (!alias)
         return std::nullopt;
     return QString::fromLatin1(alias);
 }
 
-QList<TableColumn> Table::columns() const {
-    auto &columns = *m_columns;
-    if (!columns) {
-        auto built = std::make_unique<QList<TableColumn>>();
-        const QString owner = effectiveName();
-        for (const ColumnSpec &spec : specOf(m_kind).columns)
-            built->append({spec.name, owner, spec.type, spec.constraint});
-        columns = std::move(built);
-    }
-    return *columns;
-}
-
 TableColumn Table::column(const QString &name) const {
-    for (const TableColumn &column : columns()) {
+    for (const TableColumn &column : m_columns) {
         if (column.name == name)
             return column;
     }
@@ -203,22 +202,19 @@ TableColumn Table::column(const QString &name) const {
 }
 
 bool Table::hasColumn(const QString &name) const {
-    for (const ColumnSpec &spec : specOf(m_kind).columns) {
-        if (name == spec.name)
+    for (const ColumnDefinition &column : definitionOf(m_kind).columns) {
+        if (name == column.name)
             return true;
     }
     return false;
 }
 
 QStringList Table::columnNames() const {
-    QStringList names;
-    for (const ColumnSpec &spec : specOf(m_kind).columns)
-        names.append(spec.name);
-    return names;
+    return definitionOf(m_kind).columnNames;
 }
 
 QStringList Table::tableConstraints() const {
-    return specOf(m_kind).constraints;
+    return definitionOf(m_kind).constraints;
 }
 
 Table Table::createAliased(const QString &alias) const {
@@ -227,8 +223,8 @@ Table Table::createAliased(const QString &alias) const {
 
 QString Table::createStatement() const {
     QStringList parts;
-    for (const ColumnSpec &spec : specOf(m_kind).columns)
-        parts.append(TableColumn{spec.name, tableName(), spec.type, spec.constraint}.definition());
+    for (const ColumnDefinition &column : definitionOf(m_kind).columns)
+        parts.append(TableColumn{column.name, tableName(), column.type, column.constraint}.definition());
     parts += tableConstraints();
     return QStringLiteral("CREATE TABLE IF NOT EXISTS \"") + tableName() + QStringLiteral("\" (") +
            parts.join(QStringLiteral(", ")) + QStringLiteral(");");
@@ -240,15 +236,15 @@ Record Table::map(const SqlRow &row, const std::optional<QString> &prefix) const
     QString key = prefix ? *prefix + u'.' : QString();
     const qsizetype stem = key.size();
     QList<RecordValue> values;
-    values.reserve(specOf(m_kind).columns.size());
-    for (const ColumnSpec &spec : specOf(m_kind).columns) {
+    values.reserve(definitionOf(m_kind).columns.size());
+    for (const ColumnDefinition &column : definitionOf(m_kind).columns) {
         try {
             key.truncate(stem);
-            key += spec.name;
-            values.append(convertStoredValue(row.value(key), spec.type));
+            key += column.name;
+            values.append(convertStoredValue(row.value(key), column.type));
         } catch (const AppError &error) {
             throw AppError(
-                QStringLiteral("Column %1 of %2: %3").arg(spec.name, tableName(), error.message()));
+                QStringLiteral("Column %1 of %2: %3").arg(column.name, tableName(), error.message()));
         }
     }
     return Record(m_kind, std::move(values));
@@ -260,6 +256,14 @@ bool Table::operator==(const Table &other) const {
 
 size_t qHash(const Table &table, size_t seed) {
     return qHashMulti(seed, table.effectiveName(), table.tableName());
+}
+
+std::optional<TableKind> tableKindNamed(const QString &name) {
+    for (const TableKind kind : allTableKinds()) {
+        if (name == QLatin1String(definitionOf(kind).name))
+            return kind;
+    }
+    return std::nullopt;
 }
 
 QList<TableKind> allTableKinds() {

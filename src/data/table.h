@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 
 class AppDatabase;
@@ -44,8 +43,9 @@ enum class TableKind {
 };
 
 // A table object: which table, optionally under which alias. Cheap to make and
-// copy; its column objects are built the first time one is asked for and shared
-// by the copies.
+// copy: its column objects are complete when it is made (an unaliased one
+// shares the list built once for its table) and never change afterwards, so
+// table objects may be copied to and read on any thread.
 class Table {
 public:
     explicit Table(TableKind kind, AppDatabase *database = nullptr,
@@ -61,16 +61,14 @@ public:
     // The one alias the table has in joins ("b", "bc", ...); none for updates.
     [[nodiscard]] std::optional<QString> joinAlias() const;
 
-    // By value (an implicitly shared copy of the built list), so that a column
-    // list taken from a temporary table object stays valid.
-    [[nodiscard]] QList<TableColumn> columns() const;
+    // By value (an implicitly shared copy), so that a column list taken from a
+    // temporary table object stays valid.
+    [[nodiscard]] QList<TableColumn> columns() const { return m_columns; }
     // The column of that SQL name; throws ArgumentError for a name the table lacks.
     [[nodiscard]] TableColumn column(const QString &name) const;
     [[nodiscard]] bool hasColumn(const QString &name) const;
     [[nodiscard]] QStringList columnNames() const;
     [[nodiscard]] QStringList tableConstraints() const;
-    // True once a column object has been built (tests of the lazy building).
-    [[nodiscard]] bool columnsBuilt() const { return m_columns && *m_columns; }
 
     [[nodiscard]] Table createAliased(const QString &alias) const;
     // "CREATE TABLE IF NOT EXISTS \"name\" (...);"
@@ -90,12 +88,14 @@ private:
     TableKind m_kind;
     AppDatabase *m_database;
     std::optional<QString> m_alias;
-    std::shared_ptr<std::unique_ptr<QList<TableColumn>>> m_columns;
+    QList<TableColumn> m_columns;
 };
 
 size_t qHash(const Table &table, size_t seed = 0);
 
 // The tables in the order of the database's table list.
 [[nodiscard]] QList<TableKind> allTableKinds();
+// The table of that SQL name ("book_contents"), or none.
+[[nodiscard]] std::optional<TableKind> tableKindNamed(const QString &name);
 // table.createAliased(alias).
 [[nodiscard]] Table aliasTable(const Table &table, const QString &alias);

@@ -50,3 +50,13 @@ private:
         return field ? RecordValue(*field) : RecordValue();
     }
 };
+
+// The records of result rows read under their bare column names, e.g.
+// recordsOf<BookData>(rows). Throws AppError when a value cannot be converted.
+template <class R> [[nodiscard]] QList<R> recordsOf(const QList<SqlRow> &rows) {
+    QList<R> records;
+    records.reserve(rows.size());
+    for (const SqlRow &row : rows)
+        records.append(R::fromRow(row));
+    return records;
+}

@@ -3,7 +3,10 @@
 #include "core/logging.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QMutex>
 
+#include <unicode/calendar.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
@@ -114,6 +117,28 @@ QString formatCompactNumber(const QString &localeName, qint64 value) {
     return fromUnicode(text);
 }
 
+QString formatDecimalNumber(const QString &localeCode, qint64 value) {
+    // A book of thousands of verse lines asks once per verse number; making an
+    // ICU formatter costs far more than using one.
+    static QMutex mutex;
+    static QHash<QString, icu::number::LocalizedNumberFormatter> formatters;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString text;
+    {
+        const QMutexLocker lock(&mutex);
+        auto formatter = formatters.find(localeCode);
+        if (formatter == formatters.end())
+            formatter = formatters.insert(localeCode,
+                                          icu::number::NumberFormatter::withLocale(icuLocale(localeCode)));
+        text = formatter->formatInt(value, status).toString(status);
+    }
+    if (U_FAILURE(status)) {
+        qCWarning(lcL10n) << "Decimal number format failed for" << localeCode << u_errorName(status);
+        return QString::number(value);
+    }
+    return fromUnicode(text);
+}
+
 QString pluralCategory(const QString &localeName, qint64 value) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::PluralRules> rules(icu::PluralRules::forLocale(icuLocale(localeName), status));
@@ -122,4 +147,16 @@ QString pluralCategory(const QString &localeName, qint64 value) {
         return QStringLiteral("other");
     }
     return fromUnicode(rules->select(double(value)));
+}
+
+Qt::DayOfWeek firstDayOfWeek(const QString &localeName) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(icuLocale(localeName), status));
+    const UCalendarDaysOfWeek first = calendar ? calendar->getFirstDayOfWeek(status) : UCAL_MONDAY;
+    if (U_FAILURE(status)) {
+        qCWarning(lcL10n) << "No week data for" << localeName << u_errorName(status);
+        return Qt::Monday;
+    }
+    // ICU counts from Sunday (1), Qt from Monday (1).
+    return first == UCAL_SUNDAY ? Qt::Sunday : Qt::DayOfWeek(int(first) - 1);
 }

@@ -26,6 +26,15 @@
 // on failure.
 [[nodiscard]] QString formatCompactNumber(const QString &localeName, qint64 value);
 
+// The whole number in the decimal format of a locale code ("en", "ar_eg",
+// "zh_Hans"): that locale's digits and grouping ("١٢٬٣٤٥" for "ar_eg"). One
+// formatter per code, made at its first use and kept. Plain Latin digits on failure.
+[[nodiscard]] QString formatDecimalNumber(const QString &localeCode, qint64 value);
+
 // The CLDR plural category of a whole number: "zero", "one", "two", "few",
 // "many" or "other" ("other" on failure).
 [[nodiscard]] QString pluralCategory(const QString &localeName, qint64 value);
+
+// The day a week begins with in the locale's calendars (Saturday in Arabic,
+// Sunday in English, Monday in German). Monday on failure.
+[[nodiscard]] Qt::DayOfWeek firstDayOfWeek(const QString &localeName);

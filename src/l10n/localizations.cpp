@@ -1,6 +1,7 @@
 #include "l10n/localizations.h"
 
 #include "core/logging.h"
+#include "core/qmlmodule.h"
 #include "core/services.h"
 
 #include <QJSEngine>
@@ -12,17 +13,12 @@ Localizations::Localizations(QObject *parent) : QObject(parent) {
 
 Localizations::~Localizations() = default;
 
-Localizations *Localizations::instance() {
-    Services &services = Services::global();
-    if (auto *existing = services.find<Localizations>())
-        return existing;
-    return services.put(std::make_unique<Localizations>(nullptr));
+Localizations *Localizations::create(QQmlEngine *, QJSEngine *) {
+    return qmlSingleton(localizations());
 }
 
-Localizations *Localizations::create(QQmlEngine *, QJSEngine *) {
-    Localizations *scope = instance();
-    QJSEngine::setObjectOwnership(scope, QJSEngine::CppOwnership);
-    return scope;
+Localizations *localizations() {
+    return Services::global().obtain<Localizations>([] { return std::make_unique<Localizations>(nullptr); });
 }
 
 void Localizations::setLocale(const LocaleKey &locale) {
@@ -40,5 +36,5 @@ void Localizations::setLocale(const LocaleKey &locale) {
 }
 
 const AppLocalizations &localizationsOf() {
-    return *Localizations::instance()->catalog();
+    return *localizations()->catalog();
 }

@@ -28,8 +28,6 @@ public:
     explicit Localizations(QObject *parent);
     ~Localizations() override;
 
-    // The registered instance, registered now when missing; owned by the registry.
-    [[nodiscard]] static Localizations *instance();
     static Localizations *create(QQmlEngine *, QJSEngine *);
 
     // Never null.
@@ -47,6 +45,9 @@ signals:
 private:
     QPointer<AppLocalizations> m_catalog;
 };
+
+// The registered scope, registered now when missing; owned by the registry.
+[[nodiscard]] Localizations *localizations();
 
 // The catalog in force, for C++ callers (the registered scope's, made when
 // missing).

@@ -31,9 +31,22 @@ enum class Message : int {
     DownloadingReadingsStatus,
     DownloadingKatamaresStatus,
     DoneCaption,
+    // Accessible names of the home screen's icon buttons and the sync controls
+    EnterFullScreen,
+    ExitFullScreen,
+    PickDate,
+    PreviousMonth,
+    NextMonth,
+    CheckForUpdates,
+    DownloadBook,
+    // What a screen reader adds to a book tile that can't open now
+    BookUnavailableOffline,
     // Reader
     ErrorLoadingBook,
     ReportProblem,
+    // Accessible names of the reader's sections button and of its top bar.
+    Sections,
+    ShowHideTopBar,
     // Settings
     SettingsTitle,
     Reader,
@@ -63,6 +76,22 @@ enum class Message : int {
     ResetApplicationConfirm,
     Reset,
     Version,
+    // Accessible names of the settings controls
+    DecreaseFontSize,
+    IncreaseFontSize,
+    ResetFontSize,
+    LightMode,
+    DarkMode,
+    CustomColors,
+    SystemTheme,
+    PresentationOff,
+    PresentationOn,
+    MoveEarlier,
+    MoveLater,
+    RemoveLanguage,
+    AddLanguage,
+    ColumnLanguage,
+    AppearancePreview,
     // Introduction tour
     FeatureLanguageTitle,
     FeatureCrossPlatformTitle,
@@ -107,6 +136,10 @@ enum class Message : int {
     InternalDataHeader,
     Error,
     NoEmailClientsFound,
+    // Start-up and local state
+    LibraryReset,
+    StartupFailed,
+    ChangesNotSaved,
     // The issue-report dialog's title: in every catalog the text of ReportProblem.
     ReportDialogTitle,
 };

@@ -27,9 +27,20 @@ constexpr Text texts[] = {
     {DownloadingKatamaresStatus, u" تحميل القطمارس..."},
     {DoneCaption, u"تم"},
 
+    {EnterFullScreen, u"ملء الشاشة"},
+    {ExitFullScreen, u"الخروج من ملء الشاشة"},
+    {PickDate, u"اختيار تاريخ"},
+    {PreviousMonth, u"الشهر السابق"},
+    {NextMonth, u"الشهر التالي"},
+    {CheckForUpdates, u"التحقق من التحديثات"},
+    {DownloadBook, u"تنزيل الكتاب"},
+    {BookUnavailableOffline, u"غير متاح دون اتصال"},
+
     {ErrorLoadingBook,
      u"حدث خطأ أثناء تحميل الكتاب. يرجى التأكد من أنك قمت بتحميل الكتاب وأنك متصل بالإنترنت."},
     {ReportProblem, u"الإبلاغ عن مشكلة"},
+    {Sections, u"الأقسام"},
+    {ShowHideTopBar, u"إظهار الشريط العلوي أو إخفاؤه"},
 
     {SettingsTitle, u"الإعدادات"},
     {Reader, u"القارئ"},
@@ -60,6 +71,21 @@ constexpr Text texts[] = {
                               u"الذي قمت بتحميله وإعادة جميع إعداداتك إلى وضعها الأصلي."},
     {Reset, u"إعادة ضبط"},
     {Version, u"الإصدار"},
+    {DecreaseFontSize, u"تصغير حجم الخط"},
+    {IncreaseFontSize, u"تكبير حجم الخط"},
+    {ResetFontSize, u"إعادة ضبط حجم الخط"},
+    {LightMode, u"فاتح"},
+    {DarkMode, u"داكن"},
+    {CustomColors, u"مخصص"},
+    {SystemTheme, u"النظام"},
+    {PresentationOff, u"إيقاف"},
+    {PresentationOn, u"تشغيل"},
+    {MoveEarlier, u"نقل إلى موضع سابق"},
+    {MoveLater, u"نقل إلى موضع لاحق"},
+    {RemoveLanguage, u"إزالة اللغة"},
+    {AddLanguage, u"إضافة لغة"},
+    {ColumnLanguage, u"لغة العمود"},
+    {AppearancePreview, u"معاينة"},
 
     {FeatureLanguageTitle, u"الإدارة بلغتك"},
     {FeatureCrossPlatformTitle, u"متوافق مع جميع الأنظمة"},
@@ -107,6 +133,9 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"بيانات داخلية - لا تعدّل أي شيء أسفل هذا السطر"},
     {Error, u"خطأ"},
     {NoEmailClientsFound, u"لم يتم العثور على برنامج بريد إلكتروني."},
+    {LibraryReset, u"تعذّرت قراءة المكتبة فأُعيد ضبطها. سيتم تنزيل الكتب مرة أخرى."},
+    {StartupFailed, u"تعذّر بدء التطبيق."},
+    {ChangesNotSaved, u"تعذّر حفظ تغييراتك. قد يكون القرص ممتلئًا."},
 };
 
 constexpr PluralForms updateCount{u"تحديث ", u"", u"تحديثات ", u""};

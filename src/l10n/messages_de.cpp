@@ -26,9 +26,20 @@ constexpr Text texts[] = {
     {DownloadingKatamaresStatus, u"Katamares werden heruntergeladen..."},
     {DoneCaption, u"Fertig"},
 
+    {EnterFullScreen, u"Vollbild"},
+    {ExitFullScreen, u"Vollbild beenden"},
+    {PickDate, u"Datum wählen"},
+    {PreviousMonth, u"Vorheriger Monat"},
+    {NextMonth, u"Nächster Monat"},
+    {CheckForUpdates, u"Nach Aktualisierungen suchen"},
+    {DownloadBook, u"Buch herunterladen"},
+    {BookUnavailableOffline, u"Offline nicht verfügbar"},
+
     {ErrorLoadingBook, u"Fehler beim Laden des Buches. Bitte stellen Sie sicher, dass Sie das Buch "
                        u"heruntergeladen haben und mit dem Internet verbunden sind."},
     {ReportProblem, u"Problem melden"},
+    {Sections, u"Abschnitte"},
+    {ShowHideTopBar, u"Obere Leiste ein- oder ausblenden"},
 
     {SettingsTitle, u"Einstellungen"},
     {Reader, u"Leseansicht"},
@@ -59,6 +70,21 @@ constexpr Text texts[] = {
                               u"heruntergeladenen Inhalte gelöscht und alle Einstellungen zurückgesetzt."},
     {Reset, u"Zurücksetzen"},
     {Version, u"Version"},
+    {DecreaseFontSize, u"Schrift verkleinern"},
+    {IncreaseFontSize, u"Schrift vergrößern"},
+    {ResetFontSize, u"Schriftgröße zurücksetzen"},
+    {LightMode, u"Hell"},
+    {DarkMode, u"Dunkel"},
+    {CustomColors, u"Eigene"},
+    {SystemTheme, u"System"},
+    {PresentationOff, u"Aus"},
+    {PresentationOn, u"Ein"},
+    {MoveEarlier, u"Nach vorne verschieben"},
+    {MoveLater, u"Nach hinten verschieben"},
+    {RemoveLanguage, u"Sprache entfernen"},
+    {AddLanguage, u"Sprache hinzufügen"},
+    {ColumnLanguage, u"Sprache der Spalte"},
+    {AppearancePreview, u"Vorschau"},
 
     {FeatureLanguageTitle, u"Bedienung in Ihrer Sprache"},
     {FeatureCrossPlatformTitle, u"Plattformübergreifend"},
@@ -109,6 +135,11 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"Interne Daten - Unterhalb dieser Zeile nichts ändern"},
     {Error, u"Fehler"},
     {NoEmailClientsFound, u"Kein E-Mail-Programm gefunden."},
+    {LibraryReset, u"Die Bibliothek konnte nicht gelesen werden und wurde zurückgesetzt. Die Bücher werden "
+                   u"erneut heruntergeladen."},
+    {StartupFailed, u"Die Anwendung konnte nicht gestartet werden."},
+    {ChangesNotSaved,
+     u"Ihre Änderungen konnten nicht gespeichert werden. Der Datenträger ist möglicherweise voll."},
 };
 
 constexpr PluralForms updateCount{u"", u" aktualisierung", u"", u" aktualisierungen"};

@@ -26,9 +26,20 @@ constexpr Text texts[] = {
     {DownloadingKatamaresStatus, u"Downloading Katamares..."},
     {DoneCaption, u"Done"},
 
+    {EnterFullScreen, u"Enter full screen"},
+    {ExitFullScreen, u"Exit full screen"},
+    {PickDate, u"Choose a date"},
+    {PreviousMonth, u"Previous month"},
+    {NextMonth, u"Next month"},
+    {CheckForUpdates, u"Check for updates"},
+    {DownloadBook, u"Download book"},
+    {BookUnavailableOffline, u"Not available offline"},
+
     {ErrorLoadingBook, u"Error loading book. Please make sure you have the book downloaded and you're "
                        u"connected to the internet."},
     {ReportProblem, u"Report a Problem"},
+    {Sections, u"Sections"},
+    {ShowHideTopBar, u"Show or hide the top bar"},
 
     {SettingsTitle, u"Settings"},
     {Reader, u"Reader"},
@@ -59,6 +70,21 @@ constexpr Text texts[] = {
                               u"downloaded content and reset all your settings."},
     {Reset, u"Reset"},
     {Version, u"Version"},
+    {DecreaseFontSize, u"Decrease font size"},
+    {IncreaseFontSize, u"Increase font size"},
+    {ResetFontSize, u"Reset font size"},
+    {LightMode, u"Light"},
+    {DarkMode, u"Dark"},
+    {CustomColors, u"Custom"},
+    {SystemTheme, u"System"},
+    {PresentationOff, u"Off"},
+    {PresentationOn, u"On"},
+    {MoveEarlier, u"Move earlier"},
+    {MoveLater, u"Move later"},
+    {RemoveLanguage, u"Remove language"},
+    {AddLanguage, u"Add language"},
+    {ColumnLanguage, u"Column language"},
+    {AppearancePreview, u"Preview"},
 
     {FeatureLanguageTitle, u"Navigate in Your Language"},
     {FeatureCrossPlatformTitle, u"Cross Platform"},
@@ -107,6 +133,9 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"Internal Data - Do Not Modify Below This Line"},
     {Error, u"Error"},
     {NoEmailClientsFound, u"No email clients found."},
+    {LibraryReset, u"The library could not be read and was reset. The books will download again."},
+    {StartupFailed, u"The application could not start."},
+    {ChangesNotSaved, u"Your changes could not be saved. The disk may be full."},
 };
 
 constexpr PluralForms updateCount{u"", u" update", u"", u" updates"};

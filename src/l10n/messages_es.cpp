@@ -26,9 +26,20 @@ constexpr Text texts[] = {
     {DownloadingKatamaresStatus, u"Descargando Katamares..."},
     {DoneCaption, u"Listo"},
 
+    {EnterFullScreen, u"Pantalla completa"},
+    {ExitFullScreen, u"Salir de pantalla completa"},
+    {PickDate, u"Elegir una fecha"},
+    {PreviousMonth, u"Mes anterior"},
+    {NextMonth, u"Mes siguiente"},
+    {CheckForUpdates, u"Buscar actualizaciones"},
+    {DownloadBook, u"Descargar libro"},
+    {BookUnavailableOffline, u"No disponible sin conexión"},
+
     {ErrorLoadingBook,
      u"Error al cargar el libro. Asegúrese de haber descargado el libro y de estar conectado a Internet."},
     {ReportProblem, u"Informar de un problema"},
+    {Sections, u"Secciones"},
+    {ShowHideTopBar, u"Mostrar u ocultar la barra superior"},
 
     {SettingsTitle, u"Configuración"},
     {Reader, u"Lector"},
@@ -59,6 +70,21 @@ constexpr Text texts[] = {
                               u"contenido descargado y se restablecerán todos sus ajustes."},
     {Reset, u"Restablecer"},
     {Version, u"Versión"},
+    {DecreaseFontSize, u"Reducir el tamaño de letra"},
+    {IncreaseFontSize, u"Aumentar el tamaño de letra"},
+    {ResetFontSize, u"Restablecer el tamaño de letra"},
+    {LightMode, u"Claro"},
+    {DarkMode, u"Oscuro"},
+    {CustomColors, u"Personalizado"},
+    {SystemTheme, u"Sistema"},
+    {PresentationOff, u"Desactivado"},
+    {PresentationOn, u"Activado"},
+    {MoveEarlier, u"Mover antes"},
+    {MoveLater, u"Mover después"},
+    {RemoveLanguage, u"Quitar idioma"},
+    {AddLanguage, u"Añadir idioma"},
+    {ColumnLanguage, u"Idioma de la columna"},
+    {AppearancePreview, u"Vista previa"},
 
     {FeatureLanguageTitle, u"Navegue en su idioma"},
     {FeatureCrossPlatformTitle, u"Multiplataforma"},
@@ -110,6 +136,10 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"Datos internos - No modificar debajo de esta línea"},
     {Error, u"Error"},
     {NoEmailClientsFound, u"No se encontró ningún cliente de correo electrónico."},
+    {LibraryReset,
+     u"No se pudo leer la biblioteca y se ha restablecido. Los libros se descargarán de nuevo."},
+    {StartupFailed, u"No se pudo iniciar la aplicación."},
+    {ChangesNotSaved, u"No se pudieron guardar los cambios. Es posible que el disco esté lleno."},
 };
 
 constexpr PluralForms updateCount{u"", u" actualización", u"", u" actualizaciones"};

@@ -26,9 +26,20 @@ constexpr Text texts[] = {
     {DownloadingKatamaresStatus, u"Téléchargement des Katamares..."},
     {DoneCaption, u"Terminé"},
 
+    {EnterFullScreen, u"Plein écran"},
+    {ExitFullScreen, u"Quitter le plein écran"},
+    {PickDate, u"Choisir une date"},
+    {PreviousMonth, u"Mois précédent"},
+    {NextMonth, u"Mois suivant"},
+    {CheckForUpdates, u"Rechercher des mises à jour"},
+    {DownloadBook, u"Télécharger le livre"},
+    {BookUnavailableOffline, u"Non disponible hors ligne"},
+
     {ErrorLoadingBook, u"Erreur lors du chargement du livre. Veuillez vérifier que le livre est téléchargé "
                        u"et que vous êtes connecté à Internet."},
     {ReportProblem, u"Signaler un problème"},
+    {Sections, u"Sections"},
+    {ShowHideTopBar, u"Afficher ou masquer la barre supérieure"},
 
     {SettingsTitle, u"Paramètres"},
     {Reader, u"Lecture"},
@@ -59,6 +70,21 @@ constexpr Text texts[] = {
                               u"téléchargé sera supprimé et tous vos paramètres seront réinitialisés."},
     {Reset, u"Réinitialiser"},
     {Version, u"Version"},
+    {DecreaseFontSize, u"Réduire la taille du texte"},
+    {IncreaseFontSize, u"Agrandir la taille du texte"},
+    {ResetFontSize, u"Rétablir la taille du texte"},
+    {LightMode, u"Clair"},
+    {DarkMode, u"Sombre"},
+    {CustomColors, u"Personnalisé"},
+    {SystemTheme, u"Système"},
+    {PresentationOff, u"Désactivé"},
+    {PresentationOn, u"Activé"},
+    {MoveEarlier, u"Déplacer avant"},
+    {MoveLater, u"Déplacer après"},
+    {RemoveLanguage, u"Retirer la langue"},
+    {AddLanguage, u"Ajouter une langue"},
+    {ColumnLanguage, u"Langue de la colonne"},
+    {AppearancePreview, u"Aperçu"},
 
     {FeatureLanguageTitle, u"Naviguez dans votre langue"},
     {FeatureCrossPlatformTitle, u"Multiplateforme"},
@@ -109,6 +135,10 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"Données internes - Ne rien modifier sous cette ligne"},
     {Error, u"Erreur"},
     {NoEmailClientsFound, u"Aucun logiciel de messagerie trouvé."},
+    {LibraryReset, u"La bibliothèque n'a pas pu être lue et a été réinitialisée. Les livres seront de "
+                   u"nouveau téléchargés."},
+    {StartupFailed, u"L'application n'a pas pu démarrer."},
+    {ChangesNotSaved, u"Vos modifications n'ont pas pu être enregistrées. Le disque est peut-être plein."},
 };
 
 constexpr PluralForms updateCount{u"", u" mise à jour", u"", u" mises à jour"};

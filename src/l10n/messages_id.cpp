@@ -26,9 +26,20 @@ constexpr Text texts[] = {
     {DownloadingKatamaresStatus, u"Mengunduh Katamares..."},
     {DoneCaption, u"Selesai"},
 
+    {EnterFullScreen, u"Layar penuh"},
+    {ExitFullScreen, u"Keluar dari layar penuh"},
+    {PickDate, u"Pilih tanggal"},
+    {PreviousMonth, u"Bulan sebelumnya"},
+    {NextMonth, u"Bulan berikutnya"},
+    {CheckForUpdates, u"Periksa pembaruan"},
+    {DownloadBook, u"Unduh buku"},
+    {BookUnavailableOffline, u"Tidak tersedia saat luring"},
+
     {ErrorLoadingBook,
      u"Gagal memuat buku. Pastikan Anda sudah mengunduh buku ini dan terhubung ke internet."},
     {ReportProblem, u"Laporkan Masalah"},
+    {Sections, u"Bagian"},
+    {ShowHideTopBar, u"Tampilkan atau sembunyikan bilah atas"},
 
     {SettingsTitle, u"Pengaturan"},
     {Reader, u"Pembaca"},
@@ -59,6 +70,21 @@ constexpr Text texts[] = {
                               u"diunduh akan dihapus dan semua pengaturan Anda akan dikembalikan ke awal."},
     {Reset, u"Atur Ulang"},
     {Version, u"Versi"},
+    {DecreaseFontSize, u"Perkecil ukuran huruf"},
+    {IncreaseFontSize, u"Perbesar ukuran huruf"},
+    {ResetFontSize, u"Setel ulang ukuran huruf"},
+    {LightMode, u"Terang"},
+    {DarkMode, u"Gelap"},
+    {CustomColors, u"Kustom"},
+    {SystemTheme, u"Sistem"},
+    {PresentationOff, u"Mati"},
+    {PresentationOn, u"Nyala"},
+    {MoveEarlier, u"Pindah ke depan"},
+    {MoveLater, u"Pindah ke belakang"},
+    {RemoveLanguage, u"Hapus bahasa"},
+    {AddLanguage, u"Tambah bahasa"},
+    {ColumnLanguage, u"Bahasa kolom"},
+    {AppearancePreview, u"Pratinjau"},
 
     {FeatureLanguageTitle, u"Jelajahi dalam Bahasa Anda"},
     {FeatureCrossPlatformTitle, u"Lintas Platform"},
@@ -109,6 +135,10 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"Data Internal - Jangan Ubah di Bawah Baris Ini"},
     {Error, u"Kesalahan"},
     {NoEmailClientsFound, u"Tidak ditemukan aplikasi email."},
+    {LibraryReset,
+     u"Perpustakaan tidak dapat dibaca dan telah diatur ulang. Buku-buku akan diunduh kembali."},
+    {StartupFailed, u"Aplikasi tidak dapat dimulai."},
+    {ChangesNotSaved, u"Perubahan Anda tidak dapat disimpan. Disk mungkin penuh."},
 };
 
 constexpr PluralForms updateCount{u"", u" pembaruan", u"", u" pembaruan"};

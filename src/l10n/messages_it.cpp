@@ -26,9 +26,20 @@ constexpr Text texts[] = {
     {DownloadingKatamaresStatus, u"Download dei Katamares..."},
     {DoneCaption, u"Fatto"},
 
+    {EnterFullScreen, u"Schermo intero"},
+    {ExitFullScreen, u"Esci da schermo intero"},
+    {PickDate, u"Scegli una data"},
+    {PreviousMonth, u"Mese precedente"},
+    {NextMonth, u"Mese successivo"},
+    {CheckForUpdates, u"Controlla aggiornamenti"},
+    {DownloadBook, u"Scarica libro"},
+    {BookUnavailableOffline, u"Non disponibile offline"},
+
     {ErrorLoadingBook, u"Errore durante il caricamento del libro. Assicurati di aver scaricato il libro e di "
                        u"essere connesso a Internet."},
     {ReportProblem, u"Segnala un problema"},
+    {Sections, u"Sezioni"},
+    {ShowHideTopBar, u"Mostra o nascondi la barra superiore"},
 
     {SettingsTitle, u"Impostazioni"},
     {Reader, u"Lettura"},
@@ -59,6 +70,21 @@ constexpr Text texts[] = {
                               u"contenuti scaricati e reimpostate tutte le impostazioni."},
     {Reset, u"Reimposta"},
     {Version, u"Versione"},
+    {DecreaseFontSize, u"Riduci la dimensione del carattere"},
+    {IncreaseFontSize, u"Aumenta la dimensione del carattere"},
+    {ResetFontSize, u"Ripristina la dimensione del carattere"},
+    {LightMode, u"Chiaro"},
+    {DarkMode, u"Scuro"},
+    {CustomColors, u"Personalizzato"},
+    {SystemTheme, u"Sistema"},
+    {PresentationOff, u"Disattivato"},
+    {PresentationOn, u"Attivato"},
+    {MoveEarlier, u"Sposta prima"},
+    {MoveLater, u"Sposta dopo"},
+    {RemoveLanguage, u"Rimuovi lingua"},
+    {AddLanguage, u"Aggiungi lingua"},
+    {ColumnLanguage, u"Lingua della colonna"},
+    {AppearancePreview, u"Anteprima"},
 
     {FeatureLanguageTitle, u"Naviga nella tua lingua"},
     {FeatureCrossPlatformTitle, u"Multipiattaforma"},
@@ -109,6 +135,10 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"Dati interni - Non modificare sotto questa riga"},
     {Error, u"Errore"},
     {NoEmailClientsFound, u"Nessun programma di posta trovato."},
+    {LibraryReset, u"Non è stato possibile leggere la biblioteca, che è stata reimpostata. I libri verranno "
+                   u"scaricati di nuovo."},
+    {StartupFailed, u"Non è stato possibile avviare l'applicazione."},
+    {ChangesNotSaved, u"Impossibile salvare le modifiche. Il disco potrebbe essere pieno."},
 };
 
 constexpr PluralForms updateCount{u"", u" aggiornamento", u"", u" aggiornamenti"};

@@ -26,9 +26,20 @@ constexpr Text texts[] = {
     {DownloadingKatamaresStatus, u"Katameros downloaden..."},
     {DoneCaption, u"Klaar"},
 
+    {EnterFullScreen, u"Volledig scherm"},
+    {ExitFullScreen, u"Volledig scherm verlaten"},
+    {PickDate, u"Kies een datum"},
+    {PreviousMonth, u"Vorige maand"},
+    {NextMonth, u"Volgende maand"},
+    {CheckForUpdates, u"Controleren op updates"},
+    {DownloadBook, u"Boek downloaden"},
+    {BookUnavailableOffline, u"Offline niet beschikbaar"},
+
     {ErrorLoadingBook, u"Fout bij het laden van het boek. Controleer of u het boek hebt gedownload en of u "
                        u"met internet bent verbonden."},
     {ReportProblem, u"Een probleem melden"},
+    {Sections, u"Secties"},
+    {ShowHideTopBar, u"Bovenste balk tonen of verbergen"},
 
     {SettingsTitle, u"Instellingen"},
     {Reader, u"Lezen"},
@@ -59,6 +70,21 @@ constexpr Text texts[] = {
                               u"gedownloade inhoud verwijderd en worden al uw instellingen teruggezet."},
     {Reset, u"Resetten"},
     {Version, u"Versie"},
+    {DecreaseFontSize, u"Lettergrootte verkleinen"},
+    {IncreaseFontSize, u"Lettergrootte vergroten"},
+    {ResetFontSize, u"Lettergrootte herstellen"},
+    {LightMode, u"Licht"},
+    {DarkMode, u"Donker"},
+    {CustomColors, u"Aangepast"},
+    {SystemTheme, u"Systeem"},
+    {PresentationOff, u"Uit"},
+    {PresentationOn, u"Aan"},
+    {MoveEarlier, u"Naar voren"},
+    {MoveLater, u"Naar achteren"},
+    {RemoveLanguage, u"Taal verwijderen"},
+    {AddLanguage, u"Taal toevoegen"},
+    {ColumnLanguage, u"Taal van de kolom"},
+    {AppearancePreview, u"Voorbeeld"},
 
     {FeatureLanguageTitle, u"Navigeer in uw eigen taal"},
     {FeatureCrossPlatformTitle, u"Op elk platform"},
@@ -109,6 +135,10 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"Interne gegevens - Niets wijzigen onder deze regel"},
     {Error, u"Fout"},
     {NoEmailClientsFound, u"Geen e-mailprogramma gevonden."},
+    {LibraryReset,
+     u"De bibliotheek kon niet worden gelezen en is opnieuw ingesteld. De boeken worden opnieuw gedownload."},
+    {StartupFailed, u"De applicatie kon niet worden gestart."},
+    {ChangesNotSaved, u"Uw wijzigingen konden niet worden opgeslagen. De schijf is mogelijk vol."},
 };
 
 constexpr PluralForms updateCount{u"", u" update", u"", u" updates"};

@@ -26,9 +26,20 @@ constexpr Text texts[] = {
     {DownloadingKatamaresStatus, u"Baixando Katamares..."},
     {DoneCaption, u"Concluído"},
 
+    {EnterFullScreen, u"Tela cheia"},
+    {ExitFullScreen, u"Sair da tela cheia"},
+    {PickDate, u"Escolher uma data"},
+    {PreviousMonth, u"Mês anterior"},
+    {NextMonth, u"Próximo mês"},
+    {CheckForUpdates, u"Verificar atualizações"},
+    {DownloadBook, u"Baixar livro"},
+    {BookUnavailableOffline, u"Indisponível offline"},
+
     {ErrorLoadingBook,
      u"Erro ao carregar o livro. Verifique se você baixou o livro e se está conectado à internet."},
     {ReportProblem, u"Relatar um problema"},
+    {Sections, u"Seções"},
+    {ShowHideTopBar, u"Mostrar ou ocultar a barra superior"},
 
     {SettingsTitle, u"Configurações"},
     {Reader, u"Leitor"},
@@ -60,6 +71,21 @@ constexpr Text texts[] = {
                               u"conteúdo baixado e redefinirá todas as suas configurações."},
     {Reset, u"Redefinir"},
     {Version, u"Versão"},
+    {DecreaseFontSize, u"Diminuir o tamanho da fonte"},
+    {IncreaseFontSize, u"Aumentar o tamanho da fonte"},
+    {ResetFontSize, u"Redefinir o tamanho da fonte"},
+    {LightMode, u"Claro"},
+    {DarkMode, u"Escuro"},
+    {CustomColors, u"Personalizado"},
+    {SystemTheme, u"Sistema"},
+    {PresentationOff, u"Desativado"},
+    {PresentationOn, u"Ativado"},
+    {MoveEarlier, u"Mover para antes"},
+    {MoveLater, u"Mover para depois"},
+    {RemoveLanguage, u"Remover idioma"},
+    {AddLanguage, u"Adicionar idioma"},
+    {ColumnLanguage, u"Idioma da coluna"},
+    {AppearancePreview, u"Pré-visualização"},
 
     {FeatureLanguageTitle, u"Navegue no seu idioma"},
     {FeatureCrossPlatformTitle, u"Multiplataforma"},
@@ -110,6 +136,10 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"Dados internos - Não modifique abaixo desta linha"},
     {Error, u"Erro"},
     {NoEmailClientsFound, u"Nenhum aplicativo de e-mail encontrado."},
+    {LibraryReset,
+     u"Não foi possível ler a biblioteca, que foi redefinida. Os livros serão baixados novamente."},
+    {StartupFailed, u"Não foi possível iniciar o aplicativo."},
+    {ChangesNotSaved, u"Não foi possível salvar suas alterações. O disco pode estar cheio."},
 };
 
 constexpr PluralForms updateCount{u"", u" atualização", u"", u" atualizações"};

@@ -26,8 +26,19 @@ constexpr Text texts[] = {
     {DownloadingKatamaresStatus, u"กำลังดาวน์โหลดคาทาเมรอส..."},
     {DoneCaption, u"เสร็จสิ้น"},
 
+    {EnterFullScreen, u"เต็มหน้าจอ"},
+    {ExitFullScreen, u"ออกจากโหมดเต็มหน้าจอ"},
+    {PickDate, u"เลือกวันที่"},
+    {PreviousMonth, u"เดือนก่อนหน้า"},
+    {NextMonth, u"เดือนถัดไป"},
+    {CheckForUpdates, u"ตรวจหาการอัปเดต"},
+    {DownloadBook, u"ดาวน์โหลดหนังสือ"},
+    {BookUnavailableOffline, u"ใช้งานแบบออฟไลน์ไม่ได้"},
+
     {ErrorLoadingBook, u"เกิดข้อผิดพลาดในการโหลดหนังสือ โปรดตรวจสอบว่าคุณได้ดาวน์โหลดหนังสือแล้วและเชื่อมต่ออินเทอร์เน็ตอยู่"},
     {ReportProblem, u"รายงานปัญหา"},
+    {Sections, u"ส่วนต่างๆ"},
+    {ShowHideTopBar, u"แสดงหรือซ่อนแถบด้านบน"},
 
     {SettingsTitle, u"การตั้งค่า"},
     {Reader, u"การอ่าน"},
@@ -58,6 +69,21 @@ constexpr Text texts[] = {
      u"คุณแน่ใจหรือไม่ว่าต้องการรีเซ็ตแอปพลิเคชัน\nการดำเนินการนี้จะลบเนื้อหาที่ดาวน์โหลดไว้ทั้งหมดและรีเซ็ตการตั้งค่าทั้งหมดของคุณ"},
     {Reset, u"รีเซ็ต"},
     {Version, u"เวอร์ชัน"},
+    {DecreaseFontSize, u"ลดขนาดตัวอักษร"},
+    {IncreaseFontSize, u"เพิ่มขนาดตัวอักษร"},
+    {ResetFontSize, u"รีเซ็ตขนาดตัวอักษร"},
+    {LightMode, u"สว่าง"},
+    {DarkMode, u"มืด"},
+    {CustomColors, u"กำหนดเอง"},
+    {SystemTheme, u"ระบบ"},
+    {PresentationOff, u"ปิด"},
+    {PresentationOn, u"เปิด"},
+    {MoveEarlier, u"ย้ายไปก่อนหน้า"},
+    {MoveLater, u"ย้ายไปถัดไป"},
+    {RemoveLanguage, u"นำภาษาออก"},
+    {AddLanguage, u"เพิ่มภาษา"},
+    {ColumnLanguage, u"ภาษาของคอลัมน์"},
+    {AppearancePreview, u"ตัวอย่าง"},
 
     {FeatureLanguageTitle, u"เลือกภาษาในการใช้งาน"},
     {FeatureCrossPlatformTitle, u"ใช้งานได้หลายแพลตฟอร์ม"},
@@ -104,6 +130,9 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"ข้อมูลภายใน - ห้ามแก้ไขใต้บรรทัดนี้"},
     {Error, u"ข้อผิดพลาด"},
     {NoEmailClientsFound, u"ไม่พบโปรแกรมอีเมล"},
+    {LibraryReset, u"ไม่สามารถอ่านคลังหนังสือได้ จึงรีเซ็ตใหม่แล้ว หนังสือจะถูกดาวน์โหลดอีกครั้ง"},
+    {StartupFailed, u"ไม่สามารถเริ่มแอปพลิเคชันได้"},
+    {ChangesNotSaved, u"ไม่สามารถบันทึกการเปลี่ยนแปลงของคุณได้ ดิสก์อาจเต็ม"},
 };
 
 constexpr PluralForms updateCount{u"", u" การอัปเดต", u"", u" การอัปเดต"};

@@ -26,9 +26,20 @@ constexpr Text texts[] = {
     {DownloadingKatamaresStatus, u"Katamares İndiriliyor..."},
     {DoneCaption, u"Bitti"},
 
+    {EnterFullScreen, u"Tam ekran"},
+    {ExitFullScreen, u"Tam ekrandan çık"},
+    {PickDate, u"Tarih seç"},
+    {PreviousMonth, u"Önceki ay"},
+    {NextMonth, u"Sonraki ay"},
+    {CheckForUpdates, u"Güncellemeleri denetle"},
+    {DownloadBook, u"Kitabı indir"},
+    {BookUnavailableOffline, u"Çevrimdışı kullanılamaz"},
+
     {ErrorLoadingBook, u"Kitap yüklenirken hata oluştu. Lütfen kitabı indirdiğinizden ve internete bağlı "
                        u"olduğunuzdan emin olun."},
     {ReportProblem, u"Sorun Bildir"},
+    {Sections, u"Bölümler"},
+    {ShowHideTopBar, u"Üst çubuğu göster veya gizle"},
 
     {SettingsTitle, u"Ayarlar"},
     {Reader, u"Okuyucu"},
@@ -59,6 +70,21 @@ constexpr Text texts[] = {
                               u"tüm içeriği silecek ve tüm ayarlarınızı sıfırlayacaktır."},
     {Reset, u"Sıfırla"},
     {Version, u"Sürüm"},
+    {DecreaseFontSize, u"Yazı boyutunu küçült"},
+    {IncreaseFontSize, u"Yazı boyutunu büyüt"},
+    {ResetFontSize, u"Yazı boyutunu sıfırla"},
+    {LightMode, u"Açık"},
+    {DarkMode, u"Koyu"},
+    {CustomColors, u"Özel"},
+    {SystemTheme, u"Sistem"},
+    {PresentationOff, u"Kapalı"},
+    {PresentationOn, u"Açık"},
+    {MoveEarlier, u"Öne taşı"},
+    {MoveLater, u"Arkaya taşı"},
+    {RemoveLanguage, u"Dili kaldır"},
+    {AddLanguage, u"Dil ekle"},
+    {ColumnLanguage, u"Sütun dili"},
+    {AppearancePreview, u"Önizleme"},
 
     {FeatureLanguageTitle, u"Kendi Dilinizde Gezinin"},
     {FeatureCrossPlatformTitle, u"Çoklu Platform"},
@@ -109,6 +135,9 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"Dahili Veriler - Bu Satırın Altında Değişiklik Yapmayın"},
     {Error, u"Hata"},
     {NoEmailClientsFound, u"E-posta uygulaması bulunamadı."},
+    {LibraryReset, u"Kütüphane okunamadı ve sıfırlandı. Kitaplar yeniden indirilecek."},
+    {StartupFailed, u"Uygulama başlatılamadı."},
+    {ChangesNotSaved, u"Değişiklikleriniz kaydedilemedi. Disk dolu olabilir."},
 };
 
 constexpr PluralForms updateCount{u"", u" güncelleme", u"", u" güncelleme"};

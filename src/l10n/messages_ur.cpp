@@ -26,9 +26,20 @@ constexpr Text texts[] = {
     {DownloadingKatamaresStatus, u"قطمارس ڈاؤن لوڈ ہو رہا ہے..."},
     {DoneCaption, u"مکمل"},
 
+    {EnterFullScreen, u"پوری اسکرین"},
+    {ExitFullScreen, u"پوری اسکرین سے باہر نکلیں"},
+    {PickDate, u"تاریخ منتخب کریں"},
+    {PreviousMonth, u"پچھلا مہینہ"},
+    {NextMonth, u"اگلا مہینہ"},
+    {CheckForUpdates, u"اپ ڈیٹس چیک کریں"},
+    {DownloadBook, u"کتاب ڈاؤن لوڈ کریں"},
+    {BookUnavailableOffline, u"آف لائن دستیاب نہیں"},
+
     {ErrorLoadingBook, u"کتاب لوڈ کرنے میں خرابی۔ براہِ کرم یقینی بنائیں کہ آپ نے کتاب ڈاؤن لوڈ کر لی ہے اور "
                        u"آپ انٹرنیٹ سے منسلک ہیں۔"},
     {ReportProblem, u"مسئلے کی اطلاع دیں"},
+    {Sections, u"حصے"},
+    {ShowHideTopBar, u"اوپری بار دکھائیں یا چھپائیں"},
 
     {SettingsTitle, u"ترتیبات"},
     {Reader, u"ریڈر"},
@@ -59,6 +70,21 @@ constexpr Text texts[] = {
                               u"مواد حذف ہو جائے گا اور آپ کی تمام ترتیبات ری سیٹ ہو جائیں گی۔"},
     {Reset, u"ری سیٹ کریں"},
     {Version, u"ورژن"},
+    {DecreaseFontSize, u"فونٹ کا سائز کم کریں"},
+    {IncreaseFontSize, u"فونٹ کا سائز بڑھائیں"},
+    {ResetFontSize, u"فونٹ کا سائز بحال کریں"},
+    {LightMode, u"روشن"},
+    {DarkMode, u"تاریک"},
+    {CustomColors, u"حسب ضرورت"},
+    {SystemTheme, u"سسٹم"},
+    {PresentationOff, u"بند"},
+    {PresentationOn, u"چالو"},
+    {MoveEarlier, u"پہلے منتقل کریں"},
+    {MoveLater, u"بعد میں منتقل کریں"},
+    {RemoveLanguage, u"زبان ہٹائیں"},
+    {AddLanguage, u"زبان شامل کریں"},
+    {ColumnLanguage, u"کالم کی زبان"},
+    {AppearancePreview, u"پیش منظر"},
 
     {FeatureLanguageTitle, u"اپنی زبان میں استعمال کریں"},
     {FeatureCrossPlatformTitle, u"ہر پلیٹ فارم پر"},
@@ -109,6 +135,10 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"اندرونی ڈیٹا - اس لکیر کے نیچے کوئی تبدیلی نہ کریں"},
     {Error, u"خرابی"},
     {NoEmailClientsFound, u"کوئی ای میل پروگرام نہیں ملا۔"},
+    {LibraryReset,
+     u"لائبریری پڑھی نہیں جا سکی، اس لیے اسے ری سیٹ کر دیا گیا۔ کتابیں دوبارہ ڈاؤن لوڈ ہوں گی۔"},
+    {StartupFailed, u"ایپلیکیشن شروع نہیں ہو سکی۔"},
+    {ChangesNotSaved, u"آپ کی تبدیلیاں محفوظ نہیں ہو سکیں۔ ممکن ہے ڈسک بھر گئی ہو۔"},
 };
 
 constexpr PluralForms updateCount{u"", u" اپ ڈیٹ", u"", u" اپ ڈیٹس"};

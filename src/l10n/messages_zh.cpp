@@ -26,8 +26,19 @@ constexpr Text texts[] = {
     {DownloadingKatamaresStatus, u"正在下载读经集..."},
     {DoneCaption, u"完成"},
 
+    {EnterFullScreen, u"全屏"},
+    {ExitFullScreen, u"退出全屏"},
+    {PickDate, u"选择日期"},
+    {PreviousMonth, u"上个月"},
+    {NextMonth, u"下个月"},
+    {CheckForUpdates, u"检查更新"},
+    {DownloadBook, u"下载书籍"},
+    {BookUnavailableOffline, u"离线时不可用"},
+
     {ErrorLoadingBook, u"加载书籍出错。请确认您已下载该书，并已连接到互联网。"},
     {ReportProblem, u"报告问题"},
+    {Sections, u"章节"},
+    {ShowHideTopBar, u"显示或隐藏顶部栏"},
 
     {SettingsTitle, u"设置"},
     {Reader, u"阅读"},
@@ -57,6 +68,21 @@ constexpr Text texts[] = {
     {ResetApplicationConfirm, u"您确定要重置应用程序吗？\n这将删除您下载的所有内容，并重置您的所有设置。"},
     {Reset, u"重置"},
     {Version, u"版本"},
+    {DecreaseFontSize, u"减小字体"},
+    {IncreaseFontSize, u"增大字体"},
+    {ResetFontSize, u"重置字体大小"},
+    {LightMode, u"浅色"},
+    {DarkMode, u"深色"},
+    {CustomColors, u"自定义"},
+    {SystemTheme, u"跟随系统"},
+    {PresentationOff, u"关闭"},
+    {PresentationOn, u"开启"},
+    {MoveEarlier, u"前移"},
+    {MoveLater, u"后移"},
+    {RemoveLanguage, u"移除语言"},
+    {AddLanguage, u"添加语言"},
+    {ColumnLanguage, u"列语言"},
+    {AppearancePreview, u"预览"},
 
     {FeatureLanguageTitle, u"以您的语言浏览"},
     {FeatureCrossPlatformTitle, u"跨平台"},
@@ -102,6 +128,9 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"内部数据 - 请勿修改此行以下内容"},
     {Error, u"错误"},
     {NoEmailClientsFound, u"未找到电子邮件客户端。"},
+    {LibraryReset, u"无法读取书库，已将其重置。书籍将重新下载。"},
+    {StartupFailed, u"无法启动应用程序。"},
+    {ChangesNotSaved, u"无法保存您的更改。磁盘可能已满。"},
 };
 
 constexpr PluralForms updateCount{u"", u" 个更新", u"", u" 个更新"};

@@ -10,6 +10,15 @@ namespace {
 using enum Message;
 
 constexpr Text texts[] = {
+    {EnterFullScreen, u"全螢幕"},
+    {ExitFullScreen, u"結束全螢幕"},
+    {PickDate, u"選擇日期"},
+    {PreviousMonth, u"上個月"},
+    {NextMonth, u"下個月"},
+    {CheckForUpdates, u"檢查更新"},
+    {DownloadBook, u"下載書籍"},
+    {BookUnavailableOffline, u"離線時無法使用"},
+
     {Library, u"書庫"},
     {UnexpectedError, u"發生意外錯誤。"},
     {CopyLink, u"複製連結"},
@@ -28,6 +37,8 @@ constexpr Text texts[] = {
 
     {ErrorLoadingBook, u"載入書籍時發生錯誤。請確認您已下載該書，並已連線至網際網路。"},
     {ReportProblem, u"回報問題"},
+    {Sections, u"章節"},
+    {ShowHideTopBar, u"顯示或隱藏頂部欄"},
 
     {SettingsTitle, u"設定"},
     {Reader, u"閱讀"},
@@ -52,6 +63,19 @@ constexpr Text texts[] = {
     {Data, u"資料"},
     {ResetApplication, u"重置應用程式"},
     {ResetApplicationConfirm, u"您確定要重置應用程式嗎？\n這將刪除您下載的所有內容，並重置您的所有設定。"},
+    {DecreaseFontSize, u"縮小字型"},
+    {IncreaseFontSize, u"放大字型"},
+    {ResetFontSize, u"重設字型大小"},
+    {LightMode, u"淺色"},
+    {CustomColors, u"自訂"},
+    {SystemTheme, u"跟隨系統"},
+    {PresentationOff, u"關閉"},
+    {PresentationOn, u"開啟"},
+    {MoveLater, u"後移"},
+    {RemoveLanguage, u"移除語言"},
+    {AddLanguage, u"新增語言"},
+    {ColumnLanguage, u"欄語言"},
+    {AppearancePreview, u"預覽"},
 
     {FeatureLanguageTitle, u"以您的語言瀏覽"},
     {FeatureCrossPlatformBody, u"在任何裝置上使用 Velmora！"},
@@ -91,6 +115,9 @@ constexpr Text texts[] = {
     {InternalDataHeader, u"內部資料 - 請勿修改此行以下內容"},
     {Error, u"錯誤"},
     {NoEmailClientsFound, u"找不到電子郵件用戶端。"},
+    {LibraryReset, u"無法讀取書庫，已將其重設。書籍將重新下載。"},
+    {StartupFailed, u"無法啟動應用程式。"},
+    {ChangesNotSaved, u"無法儲存您的變更。磁碟可能已滿。"},
 };
 
 constexpr PluralForms updateCount{u"", u" 個更新", u"", u" 個更新"};

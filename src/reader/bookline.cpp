@@ -1,6 +1,7 @@
 #include "reader/bookline.h"
 
 #include "core/apperror.h"
+#include "data/languagecolumns.h"
 #include "reader/readercontroller.h"
 
 #include <QHash>
@@ -9,29 +10,18 @@ namespace {
 
 using TextOf = std::optional<QString> (Response::*)() const;
 
+// A column is named by its language's key, which is the field's own name.
+#define VELMORA_SOURCE_TEXT(field, Field, column, code) {QStringLiteral(#field), &Response::field},
+
 // The text each column shows; a transliterated column shares its source's.
 const QHash<QString, TextOf> &sourceTexts() {
-    static const QHash<QString, TextOf> sources{
-        {QStringLiteral("arabic"), &Response::arabic},
-        {QStringLiteral("arabic-t"), &Response::arabic},
-        {QStringLiteral("coptic"), &Response::coptic},
-        {QStringLiteral("coptic-t"), &Response::coptic},
-        {QStringLiteral("english"), &Response::english},
-        {QStringLiteral("dutch"), &Response::dutch},
-        {QStringLiteral("french"), &Response::french},
-        {QStringLiteral("german"), &Response::german},
-        {QStringLiteral("indonesian"), &Response::indonesian},
-        {QStringLiteral("italian"), &Response::italian},
-        {QStringLiteral("portuguese"), &Response::portuguese},
-        {QStringLiteral("spanish"), &Response::spanish},
-        {QStringLiteral("thai"), &Response::thai},
-        {QStringLiteral("turkish"), &Response::turkish},
-        {QStringLiteral("urdu"), &Response::urdu},
-        {QStringLiteral("simplifiedChinese"), &Response::simplifiedChinese},
-        {QStringLiteral("traditionalChinese"), &Response::traditionalChinese},
-    };
+    static const QHash<QString, TextOf> sources{{QStringLiteral("arabic-t"), &Response::arabic},
+                                                {QStringLiteral("coptic-t"), &Response::coptic},
+                                                VELMORA_LANGUAGE_COLUMNS(VELMORA_SOURCE_TEXT)};
     return sources;
 }
+
+#undef VELMORA_SOURCE_TEXT
 
 template <class T> OrderedJson jsonOf(const std::optional<T> &value) {
     return value ? OrderedJson(*value) : OrderedJson();
@@ -42,8 +32,7 @@ template <class T> OrderedJson jsonOf(const std::optional<T> &value) {
 BookLine::BookLine(std::optional<Response> response, std::optional<Role> role, Options options)
     : m_lineId(options.lineId), m_role(role), m_season(options.season), m_section(std::move(options.section)),
       m_response(std::move(response)), m_chapter(options.chapter), m_verse(options.verse),
-      m_readerController(options.readerController ? options.readerController : ReaderController::instance()) {
-}
+      m_readerController(options.readerController ? options.readerController : ::readerController()) {}
 
 ReaderController *BookLine::readerController() const {
     return m_readerController;

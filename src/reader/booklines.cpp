@@ -7,7 +7,7 @@
 
 QCoro::Task<QList<BookLine>> selectBookLines(AppDatabase &database, BookData book) {
     const QList<BookLineRow> rows = co_await selectBookLineRows(database, book.id().value_or(-1));
-    ReaderController *controller = ReaderController::instance();
+    ReaderController *controller = readerController();
     QList<BookLine> lines;
     lines.reserve(rows.size());
     for (const BookLineRow &row : rows) {

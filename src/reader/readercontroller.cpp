@@ -1,13 +1,11 @@
 #include "reader/readercontroller.h"
 
 #include "core/logging.h"
+#include "core/qmlmodule.h"
 #include "core/services.h"
 
 #include <QCoreApplication>
-#include <QJSEngine>
 #include <QThread>
-
-#include <type_traits>
 
 namespace {
 
@@ -16,27 +14,21 @@ constexpr qsizetype transliteratedCacheSize = 2048;
 
 } // namespace
 
-static_assert(!std::is_default_constructible_v<ReaderController>,
-              "QML must reach the registered controller through create()");
-
 ReaderController::ReaderController(QObject *parent)
     : QObject(parent), m_transliterators{Transliterator::arabic(), Transliterator::coptic()},
       m_transliterated(transliteratedCacheSize) {}
 
-ReaderController *ReaderController::instance() {
-    Services &services = Services::global();
-    if (auto *controller = services.find<ReaderController>())
-        return controller;
-    // A QObject belongs to the thread that makes it, and the screens use this one.
-    Q_ASSERT(!QCoreApplication::instance() ||
-             QThread::currentThread() == QCoreApplication::instance()->thread());
-    return services.put(std::make_unique<ReaderController>(nullptr));
+ReaderController *readerController() {
+    return Services::global().obtain<ReaderController>([] {
+        // A QObject belongs to the thread that makes it, and the screens use this one.
+        Q_ASSERT(!QCoreApplication::instance() ||
+                 QThread::currentThread() == QCoreApplication::instance()->thread());
+        return std::make_unique<ReaderController>(nullptr);
+    });
 }
 
 ReaderController *ReaderController::create(QQmlEngine *, QJSEngine *) {
-    ReaderController *controller = instance();
-    QJSEngine::setObjectOwnership(controller, QJSEngine::CppOwnership);
-    return controller;
+    return qmlSingleton(readerController());
 }
 
 void ReaderController::setQuickSettingsVisible(bool visible) {

@@ -40,8 +40,6 @@ public:
     // own with one, owned and deleted by the engine, instead of calling create().
     explicit ReaderController(QObject *parent);
 
-    // The registered controller; the first call, on the UI thread, registers it.
-    [[nodiscard]] static ReaderController *instance();
     [[nodiscard]] static ReaderController *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     [[nodiscard]] bool quickSettingsVisible() const { return m_quickSettingsVisible; }
@@ -64,8 +62,10 @@ public:
 
     // The text of a transliterated column made from its source text: empty when no
     // transliterator serves the column, otherwise what it makes of the text, kept
-    // in a small cache because every redraw asks again.
-    [[nodiscard]] QString transliteratedText(const QString &column, const QString &text);
+    // in a small cache because every redraw asks again. QML calls it as an
+    // action (the result is its outcome); a line's shown text comes from the
+    // line-view model's roles.
+    Q_INVOKABLE [[nodiscard]] QString transliteratedText(const QString &column, const QString &text);
 
 signals:
     void quickSettingsVisibleChanged();
@@ -85,3 +85,6 @@ private:
     QList<Transliterator> m_transliterators;
     QCache<std::pair<QString, QString>, QString> m_transliterated;
 };
+
+// The registered controller; the first call, on the UI thread, registers it.
+[[nodiscard]] ReaderController *readerController();

@@ -25,6 +25,11 @@ public:
     friend bool operator==(const ReaderSection &left, const ReaderSection &right) {
         return left.id() == right.id() && left.m_firstLineId == right.m_firstLineId;
     }
+    // Never equal to a plain SectionData, even one with the same fields: without
+    // these, the record's own comparison would take the section for a SectionData
+    // and compare every column.
+    friend bool operator==(const ReaderSection &, const SectionData &) { return false; }
+    friend bool operator==(const SectionData &, const ReaderSection &) { return false; }
     friend size_t qHash(const ReaderSection &section, size_t seed = 0) {
         return qHashMulti(seed, section.id().value_or(-1), section.id().has_value(),
                           section.m_firstLineId.value_or(-1), section.m_firstLineId.has_value());

@@ -1,6 +1,7 @@
 #include "settings/bookinfo.h"
 
 #include "core/services.h"
+#include "data/languagecolumns.h"
 #include "settings/settingscontroller.h"
 
 #include <utility>
@@ -10,8 +11,9 @@ namespace {
 template <class R> using TitleColumn = std::optional<QString> (R::*)() const;
 template <class R> using TitleColumns = std::initializer_list<std::pair<LANGUAGES, TitleColumn<R>>>;
 
-// Languages without a column of their own (English, Coptic, the two
-// transliterations) fall through to the English title.
+// A language's own column when it holds a text (an empty text included);
+// otherwise, and for the languages without a column (Coptic, the two
+// transliterations), the English title.
 template <class R>
 QString pickTitle(const R &record, const LanguageDescriptor &language, TitleColumns<R> columns) {
     for (const auto &[candidate, column] : columns) {
@@ -19,42 +21,21 @@ QString pickTitle(const R &record, const LanguageDescriptor &language, TitleColu
             continue;
         if (const std::optional<QString> title = (record.*column)())
             return *title;
-        return pickTitle(record, LanguageDescriptor(LANGUAGES::en), columns);
+        break;
     }
     return record.english().value_or(QString());
 }
 
-constexpr TitleColumns<BookData> bookColumns{
-    {LANGUAGES::ar, &BookData::arabic},
-    {LANGUAGES::fr, &BookData::french},
-    {LANGUAGES::de, &BookData::german},
-    {LANGUAGES::nl, &BookData::dutch},
-    {LANGUAGES::es, &BookData::spanish},
-    {LANGUAGES::id, &BookData::indonesian},
-    {LANGUAGES::it, &BookData::italian},
-    {LANGUAGES::pt, &BookData::portuguese},
-    {LANGUAGES::th, &BookData::thai},
-    {LANGUAGES::tr, &BookData::turkish},
-    {LANGUAGES::ur, &BookData::urdu},
-    {LANGUAGES::zh_Hans, &BookData::simplifiedChinese},
-    {LANGUAGES::zh_Hant, &BookData::traditionalChinese},
-};
+#define VELMORA_BOOK_TITLE(field, Field, column, code) {LANGUAGES::code, &BookData::field},
+#define VELMORA_SECTION_TITLE(field, Field, column, code) {LANGUAGES::code, &SectionData::field},
 
-constexpr TitleColumns<SectionData> sectionColumns{
-    {LANGUAGES::ar, &SectionData::arabic},
-    {LANGUAGES::nl, &SectionData::dutch},
-    {LANGUAGES::fr, &SectionData::french},
-    {LANGUAGES::de, &SectionData::german},
-    {LANGUAGES::id, &SectionData::indonesian},
-    {LANGUAGES::it, &SectionData::italian},
-    {LANGUAGES::pt, &SectionData::portuguese},
-    {LANGUAGES::es, &SectionData::spanish},
-    {LANGUAGES::th, &SectionData::thai},
-    {LANGUAGES::tr, &SectionData::turkish},
-    {LANGUAGES::ur, &SectionData::urdu},
-    {LANGUAGES::zh_Hans, &SectionData::simplifiedChinese},
-    {LANGUAGES::zh_Hant, &SectionData::traditionalChinese},
-};
+constexpr TitleColumns<BookData> bookColumns{VELMORA_TITLE_LANGUAGE_COLUMNS(VELMORA_BOOK_TITLE)};
+// A section's Coptic column is not consulted: Coptic gets the English title, as
+// for a book.
+constexpr TitleColumns<SectionData> sectionColumns{VELMORA_TITLE_LANGUAGE_COLUMNS(VELMORA_SECTION_TITLE)};
+
+#undef VELMORA_BOOK_TITLE
+#undef VELMORA_SECTION_TITLE
 
 LanguageDescriptor appLanguage() {
     const auto *settings = Services::global().find<SettingsController>();

@@ -1,14 +1,15 @@
 #include "settings/fontregistry.h"
 
 #include "core/logging.h"
+#include "core/qmlmodule.h"
 #include "core/services.h"
 
 #include <QFontDatabase>
-#include <QJSEngine>
 
-FontRegistry::FontRegistry(QObject *parent)
-    : FontRegistry(QFontDatabase::families(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
-                   parent) {}
+std::unique_ptr<FontRegistry> FontRegistry::ofSystem() {
+    return std::make_unique<FontRegistry>(QFontDatabase::families(),
+                                          QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+}
 
 FontRegistry::FontRegistry(const QStringList &installedFamilies, QString fallbackFamily, QObject *parent)
     : QObject(parent), m_fallback(std::move(fallbackFamily)) {
@@ -33,14 +34,9 @@ QString FontRegistry::familyFor(const QString &family) const {
 }
 
 FontRegistry *FontRegistry::create(QQmlEngine *, QJSEngine *) {
-    FontRegistry *registry = fontRegistry();
-    QJSEngine::setObjectOwnership(registry, QJSEngine::CppOwnership);
-    return registry;
+    return qmlSingleton(fontRegistry());
 }
 
 FontRegistry *fontRegistry() {
-    Services &services = Services::global();
-    if (auto *registry = services.find<FontRegistry>())
-        return registry;
-    return services.put(std::make_unique<FontRegistry>());
+    return Services::global().obtain<FontRegistry>([] { return FontRegistry::ofSystem(); });
 }

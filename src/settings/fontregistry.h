@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 class QJSEngine;
 class QQmlEngine;
 
@@ -22,9 +24,11 @@ class FontRegistry : public QObject {
     QML_SINGLETON
 
 public:
-    // The fonts of the system.
-    explicit FontRegistry(QObject *parent = nullptr);
+    // No default constructor: QML would build a second registry with it
+    // instead of asking create() for the registered one.
     FontRegistry(const QStringList &installedFamilies, QString fallbackFamily, QObject *parent = nullptr);
+    // Over the fonts of the system.
+    [[nodiscard]] static std::unique_ptr<FontRegistry> ofSystem();
 
     // The family to draw the language's texts in.
     Q_INVOKABLE [[nodiscard]] QString familyFor(const LanguageDescriptor &language) const;

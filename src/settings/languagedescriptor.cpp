@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -193,5 +194,20 @@ QList<LanguageDescriptor> allLanguages() {
     QList<LanguageDescriptor> list;
     for (LANGUAGES language : allLanguageValues())
         list.append(LanguageDescriptor(language));
+    return list;
+}
+
+QList<LanguageDescriptor> languagesInNativeNameOrder() {
+    QList<LanguageDescriptor> list = allLanguages();
+    // QString's operator< compares code units, which is the order wanted.
+    std::stable_sort(list.begin(), list.end(), [](const LanguageDescriptor &a, const LanguageDescriptor &b) {
+        return a.nativeName() < b.nativeName();
+    });
+    return list;
+}
+
+QList<LanguageDescriptor> interfaceLanguagesInNativeNameOrder() {
+    QList<LanguageDescriptor> list = languagesInNativeNameOrder();
+    list.removeIf([](const LanguageDescriptor &language) { return !language.isInterfaceLanguage(); });
     return list;
 }

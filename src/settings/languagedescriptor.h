@@ -95,3 +95,9 @@ size_t qHash(const LanguageDescriptor &descriptor, size_t seed = 0);
 
 // The descriptors of all seventeen languages, in scan order.
 [[nodiscard]] QList<LanguageDescriptor> allLanguages();
+
+// All seventeen ordered by their native names, compared UTF-16 code unit by code
+// unit (no locale collation): the order of every language chooser.
+[[nodiscard]] QList<LanguageDescriptor> languagesInNativeNameOrder();
+// The fourteen that can be the interface language, in the same order.
+[[nodiscard]] QList<LanguageDescriptor> interfaceLanguagesInNativeNameOrder();

@@ -1,6 +1,17 @@
 #include "settings/languages.h"
 
+#include "core/qmlmodule.h"
+#include "core/services.h"
+
 Languages::Languages(QObject *parent) : QObject(parent) {}
+
+Languages *Languages::create(QQmlEngine *, QJSEngine *) {
+    return qmlSingleton(languages());
+}
+
+Languages *languages() {
+    return Services::global().obtain<Languages>([] { return std::make_unique<Languages>(nullptr); });
+}
 
 QVariantList Languages::all() const {
     QVariantList list;

@@ -6,6 +6,9 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // The language table and its look-ups for QML; the descriptors themselves are
 // value types.
 class Languages : public QObject {
@@ -15,7 +18,11 @@ class Languages : public QObject {
     Q_PROPERTY(QVariantList all READ all CONSTANT)
 
 public:
-    explicit Languages(QObject *parent = nullptr);
+    // No default constructor: QML would build a second table with it instead of
+    // asking create() for the registered one.
+    explicit Languages(QObject *parent);
+
+    static Languages *create(QQmlEngine *, QJSEngine *);
 
     [[nodiscard]] QVariantList all() const;
     Q_INVOKABLE [[nodiscard]] LanguageDescriptor fromValue(const QVariant &value) const;
@@ -25,3 +32,6 @@ public:
     // The six-entry map, as compact JSON text in its fixed key order.
     Q_INVOKABLE [[nodiscard]] QString toJson(const LanguageDescriptor &descriptor) const;
 };
+
+// The registered table, registered now when missing.
+[[nodiscard]] Languages *languages();

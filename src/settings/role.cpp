@@ -1,6 +1,7 @@
 #include "settings/role.h"
 
 #include <QMetaEnum>
+#include <QMetaProperty>
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +19,41 @@ RoleMap<QString> keysFor(const QList<Role> &roles, const QString &suffix) {
     return keys;
 }
 
+// Each value under the property named as its role.
+template <class Table, class T> Table tableOf(const RoleMap<T> &values) {
+    Table table;
+    for (const auto &[role, value] : values.entries()) {
+        const int index = Table::staticMetaObject.indexOfProperty(roleName(role).toLatin1().constData());
+        if (index >= 0)
+            Table::staticMetaObject.property(index).writeOnGadget(&table, QVariant::fromValue(value));
+    }
+    return table;
+}
+
 int component(float fraction) {
     return static_cast<int>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255.0f));
 }
 
 } // namespace
 
+RoleColorTable RoleColorTable::of(const RoleColors &colors) {
+    return tableOf<RoleColorTable>(colors);
+}
+
+RoleVisibilityTable RoleVisibilityTable::of(const RoleVisibility &visibility) {
+    return tableOf<RoleVisibilityTable>(visibility);
+}
+
 QString roleName(Role role) {
     return QString::fromLatin1(QMetaEnum::fromType<Role>().valueToKey(static_cast<int>(role)));
+}
+
+std::optional<Role> roleFromName(const QString &name) {
+    bool known = false;
+    const int value = QMetaEnum::fromType<Role>().keyToValue(name.toLatin1().constData(), &known);
+    if (!known)
+        return std::nullopt;
+    return static_cast<Role>(value);
 }
 
 QString roleTextForm(Role role) {

@@ -10,9 +10,12 @@
 #include <optional>
 #include <utility>
 
+// The C++ names are the ones the preference keys are built from ("pref_Role.
+// priestInaudible_color"); QML, which reaches only names with a capital, uses
+// the mirrors below (Role.PriestInaudible), whose values are the same.
 namespace Roles {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(Role)
+QML_ANONYMOUS
 
 // The role of a line. The numbers are the ones stored in book_contents.role;
 // the last three are pseudo-roles that only carry colours.
@@ -38,12 +41,44 @@ Q_ENUM_NS(Role)
 
 namespace ContrastModes {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(ContrastMode)
+QML_ANONYMOUS
 
-// Which colour table is active: the built-in light or dark one, or the user's own.
+// Which colour table is active: the built-in light or dark one, or the user's
+// own. The names are what the preferences store.
 enum class ContrastMode { light, dark, custom };
 Q_ENUM_NS(ContrastMode)
 } // namespace ContrastModes
+
+// Role and ContrastMode as QML names them.
+namespace QmlRole {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(Role)
+enum Value {
+    Undefined = 0,
+    CongregationNorth = 1,
+    CongregationSouth = 2,
+    Priest = 3,
+    Bishop = 4,
+    Deacon = 5,
+    Comment = 6,
+    SectionEnd = 7,
+    PriestInaudible = 8,
+    Refrain = 9,
+    SectionTitle = 10,
+    Bible = 11,
+    Background = 12,
+    Role = 13,
+    Divider = 14,
+};
+Q_ENUM_NS(Value)
+} // namespace QmlRole
+
+namespace QmlContrastMode {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(ContrastMode)
+enum Value { Light, Dark, Custom };
+Q_ENUM_NS(Value)
+} // namespace QmlContrastMode
 
 using Role = Roles::Role;
 using ContrastMode = ContrastModes::ContrastMode;
@@ -94,8 +129,60 @@ private:
 using RoleColors = RoleMap<QColor>;
 using RoleVisibility = RoleMap<bool>;
 
+// A colour table as QML binds to it, one property per coloured role, named as
+// the role: `color: SettingsController.roleColor.priest` (qmllint checks the
+// name), or `SettingsController.roleColor[name]` for a name from a model.
+struct RoleColorTable {
+    Q_GADGET
+    QML_VALUE_TYPE(roleColorTable)
+    Q_PROPERTY(QColor comment MEMBER comment)
+    Q_PROPERTY(QColor congregationNorth MEMBER congregationNorth)
+    Q_PROPERTY(QColor congregationSouth MEMBER congregationSouth)
+    Q_PROPERTY(QColor deacon MEMBER deacon)
+    Q_PROPERTY(QColor priest MEMBER priest)
+    Q_PROPERTY(QColor priestInaudible MEMBER priestInaudible)
+    Q_PROPERTY(QColor bishop MEMBER bishop)
+    Q_PROPERTY(QColor sectionTitle MEMBER sectionTitle)
+    Q_PROPERTY(QColor role MEMBER role)
+    Q_PROPERTY(QColor divider MEMBER divider)
+    Q_PROPERTY(QColor background MEMBER background)
+
+public:
+    QColor comment, congregationNorth, congregationSouth, deacon, priest, priestInaudible, bishop,
+        sectionTitle, role, divider, background;
+
+    // Every role of the map under its name; a role without a property is left out.
+    [[nodiscard]] static RoleColorTable of(const RoleColors &colors);
+    bool operator==(const RoleColorTable &other) const = default;
+};
+
+// The visibility flags as QML binds to them, one property per role with a
+// flag: `visible: SettingsController.roleVisible.deacon`.
+struct RoleVisibilityTable {
+    Q_GADGET
+    QML_VALUE_TYPE(roleVisibilityTable)
+    Q_PROPERTY(bool comment MEMBER comment)
+    Q_PROPERTY(bool congregationNorth MEMBER congregationNorth)
+    Q_PROPERTY(bool congregationSouth MEMBER congregationSouth)
+    Q_PROPERTY(bool deacon MEMBER deacon)
+    Q_PROPERTY(bool priest MEMBER priest)
+    Q_PROPERTY(bool priestInaudible MEMBER priestInaudible)
+    Q_PROPERTY(bool bishop MEMBER bishop)
+    Q_PROPERTY(bool sectionTitle MEMBER sectionTitle)
+    Q_PROPERTY(bool role MEMBER role)
+
+public:
+    bool comment = false, congregationNorth = false, congregationSouth = false, deacon = false,
+         priest = false, priestInaudible = false, bishop = false, sectionTitle = false, role = false;
+
+    [[nodiscard]] static RoleVisibilityTable of(const RoleVisibility &visibility);
+    bool operator==(const RoleVisibilityTable &other) const = default;
+};
+
 // The role's own name ("priestInaudible"): the key of its display name.
 [[nodiscard]] QString roleName(Role role);
+// The role of that name; none for a text that names no role.
+[[nodiscard]] std::optional<Role> roleFromName(const QString &name);
 // "Role." followed by the name: what the preference keys are built from.
 [[nodiscard]] QString roleTextForm(Role role);
 // The role of a stored number; a number outside the fifteen is no role.

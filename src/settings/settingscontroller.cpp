@@ -3,11 +3,10 @@
 #include "core/apperror.h"
 #include "core/keyvaluestore.h"
 #include "core/logging.h"
+#include "core/qmlmodule.h"
 #include "core/services.h"
 #include "l10n/localizations.h"
 #include "settings/fontregistry.h"
-
-#include <QJSEngine>
 
 #include <cmath>
 
@@ -28,15 +27,23 @@ const QString offlinePrefix = QStringLiteral("offline_");
 
 constexpr qint64 largestStoredColor = 0xFFFFFFFFLL;
 
-QString sectionKey(qint64 book, qint64 section) {
-    return QStringLiteral("%1_%2").arg(book).arg(section);
-}
-
 QStringList codesOf(const QList<LanguageDescriptor> &languages) {
     QStringList codes;
     for (const LanguageDescriptor &language : languages)
         codes.append(language.iso());
     return codes;
+}
+
+// The rules every list of shown languages follows, read or set: a language is a
+// column once (unknown codes read as English, so a stored list may name it twice),
+// and a list without a column is the default one.
+QList<LanguageDescriptor> shownLanguages(const QList<LanguageDescriptor> &languages) {
+    QList<LanguageDescriptor> shown;
+    for (const LanguageDescriptor &language : languages) {
+        if (!shown.contains(language))
+            shown.append(language);
+    }
+    return shown.isEmpty() ? SettingsController::defaultLanguages() : shown;
 }
 
 QVariantList colorsForQml(const RoleColors &colors) {
@@ -50,10 +57,7 @@ QVariantList colorsForQml(const RoleColors &colors) {
 }
 
 OrientationSink *orientationSink() {
-    Services &services = Services::global();
-    if (auto *sink = services.find<OrientationSink>())
-        return sink;
-    return services.put(std::make_unique<OrientationSink>());
+    return Services::global().obtain<OrientationSink>([] { return std::make_unique<OrientationSink>(); });
 }
 
 } // namespace
@@ -122,16 +126,11 @@ void SettingsController::load() {
 
 void SettingsController::loadLanguages() {
     QList<LanguageDescriptor> languages;
-    // Unknown codes read as English, so a list may name a language twice; a
-    // column is shown once.
-    for (const QString &value : m_store->getStringList(keyLanguages).value_or(QStringList())) {
-        const LanguageDescriptor language = languageFromValue(value);
-        if (!languages.contains(language))
-            languages.append(language);
-    }
-    if (languages.isEmpty())
-        languages = defaultLanguages();
-    assign(m_languages, languages, &SettingsController::languagesChanged);
+    // Item by item: one item that is no code (a number, a null) reads as English
+    // and leaves the others be.
+    for (const QVariant &value : m_store->getList(keyLanguages).value_or(QVariantList()))
+        languages.append(languageFromValue(value));
+    assign(m_languages, shownLanguages(languages), &SettingsController::languagesChanged);
 }
 
 void SettingsController::loadFontSize() {
@@ -213,18 +212,18 @@ bool SettingsController::readFlag(const QString &key, bool fallback, bool writeA
 // in traditional characters. Read as a country it would be lost, since the
 // catalogs look only at the script.
 void SettingsController::switchInterfaceLocale() {
-    Localizations::instance()->setLocale(LocaleKey::fromTag(m_mainLanguage.iso()));
+    localizations()->setLocale(LocaleKey::fromTag(m_mainLanguage.iso()));
 }
 
-QColor SettingsController::colorOf(Roles::Role role) const {
+QColor SettingsController::colorOf(Role role) const {
     return m_roleColors.value(role).value_or(QColor());
 }
 
-QColor SettingsController::customColorOf(Roles::Role role) const {
+QColor SettingsController::customColorOf(Role role) const {
     return m_customRoleColors.value(role).value_or(QColor());
 }
 
-bool SettingsController::isRoleVisible(Roles::Role role) const {
+bool SettingsController::isRoleVisible(Role role) const {
     return m_roleVisibility.value(role).value_or(false);
 }
 
@@ -299,6 +298,11 @@ void SettingsController::resetAppearance() {
         emit changed();
 }
 
+void SettingsController::erasePreferences() {
+    m_store->clear();
+    emit changed();
+}
+
 void SettingsController::setShowLangDivider(bool value) {
     m_store->setBool(keyShowLangDivider, value);
     if (assign(m_showLangDivider, value, &SettingsController::showLangDividerChanged))
@@ -342,14 +346,19 @@ void SettingsController::setMainLanguage(const LanguageDescriptor &language) {
 }
 
 void SettingsController::setLanguages(const QList<LanguageDescriptor> &languages) {
-    m_store->setStringList(keyLanguages, codesOf(languages));
-    if (assign(m_languages, languages, &SettingsController::languagesChanged))
+    const QList<LanguageDescriptor> shown = shownLanguages(languages);
+    m_store->setStringList(keyLanguages, codesOf(shown));
+    if (assign(m_languages, shown, &SettingsController::languagesChanged))
         emit changed();
 }
 
 void SettingsController::selectLanguage(const LanguageDescriptor &language) {
     if (assign(m_titleLanguage, std::optional(language), &SettingsController::titleLanguageChanged))
         emit changed();
+}
+
+QString SettingsController::sectionKey(qint64 book, qint64 section) {
+    return QStringLiteral("%1_%2").arg(book).arg(section);
 }
 
 bool SettingsController::isSectionCollapsed(qint64 book, qint64 section) const {
@@ -406,6 +415,13 @@ QVariantList SettingsController::orientationsForQml() const {
     return list;
 }
 
+QVariant SettingsController::sectionCollapsedMap() const {
+    QVariantMap map;
+    for (const QString &key : m_collapsedSections)
+        map.insert(key, true);
+    return map;
+}
+
 QVariantMap SettingsController::offlineForQml() const {
     QVariantMap map;
     for (auto it = m_offline.cbegin(); it != m_offline.cend(); ++it)
@@ -414,17 +430,11 @@ QVariantMap SettingsController::offlineForQml() const {
 }
 
 SettingsController *SettingsController::create(QQmlEngine *, QJSEngine *) {
-    SettingsController *controller = settingsController();
-    QJSEngine::setObjectOwnership(controller, QJSEngine::CppOwnership);
-    return controller;
+    return qmlSingleton(settingsController());
 }
 
 SettingsController *settingsController() {
-    Services &services = Services::global();
-    if (auto *controller = services.find<SettingsController>())
-        return controller;
-    auto *controller =
-        services.put(std::make_unique<SettingsController>(keyValueBox(QStringLiteral("preferences"))));
-    controller->load();
-    return controller;
+    return Services::global().obtain<SettingsController>(
+        [] { return std::make_unique<SettingsController>(keyValueBox(QStringLiteral("preferences"))); },
+        [](SettingsController *controller) { controller->load(); });
 }

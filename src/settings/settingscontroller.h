@@ -50,6 +50,19 @@ class SettingsController : public QObject {
     Q_PROPERTY(bool cloudSync READ cloudSync NOTIFY cloudSyncChanged)
     Q_PROPERTY(bool cloudSyncPopup READ cloudSyncPopup NOTIFY cloudSyncPopupChanged)
     Q_PROPERTY(QVariantMap offline READ offlineForQml NOTIFY offlineChanged)
+    // What QML binds to for one role or section; each follows its change signal:
+    //     color: SettingsController.roleColor.priest
+    //     visible: SettingsController.roleVisible.deacon
+    //     collapsed: SettingsController.sectionCollapsed[key] === true
+    // The active colour of each coloured role, a property per role.
+    Q_PROPERTY(RoleColorTable roleColor READ roleColorTable NOTIFY roleColorsChanged)
+    // The user's own colour of each coloured role.
+    Q_PROPERTY(RoleColorTable customRoleColor READ customRoleColorTable NOTIFY customRoleColorsChanged)
+    // Whether each role with a visibility flag is shown.
+    Q_PROPERTY(RoleVisibilityTable roleVisible READ roleVisibilityTable NOTIFY roleVisibilityChanged)
+    // A map holding true under the key "<book id>_<section id>" (sectionKey) of
+    // each collapsed section; a var, since its keys are not names qmllint knows.
+    Q_PROPERTY(QVariant sectionCollapsed READ sectionCollapsedMap NOTIFY collapsedSectionsChanged)
 
 public:
     static constexpr double defaultFontSize = 14.0;
@@ -86,10 +99,12 @@ public:
     [[nodiscard]] bool cloudSyncPopup() const { return m_cloudSyncPopup; }
     [[nodiscard]] const QMap<QString, bool> &offline() const { return m_offline; }
 
-    // The active colour of a role; invalid for a role without a colour.
-    Q_INVOKABLE [[nodiscard]] QColor colorOf(Roles::Role role) const;
-    Q_INVOKABLE [[nodiscard]] QColor customColorOf(Roles::Role role) const;
-    Q_INVOKABLE [[nodiscard]] bool isRoleVisible(Roles::Role role) const;
+    // The active colour of a role; invalid for a role without a colour. QML binds
+    // to roleColor, customRoleColor and roleVisible instead: a call creates no
+    // binding dependency.
+    [[nodiscard]] QColor colorOf(Role role) const;
+    [[nodiscard]] QColor customColorOf(Role role) const;
+    [[nodiscard]] bool isRoleVisible(Role role) const;
 
     // Refuses sizes that are not finite numbers greater than 0.
     void setFontSize(double size);
@@ -98,16 +113,24 @@ public:
     Q_INVOKABLE void setRoleVisible(Roles::Role role, bool visible);
     // Back to the dark colours and every role visible; the contrast mode stays.
     Q_INVOKABLE void resetAppearance();
+    // The reset's first step: the store "preferences" is emptied and the listeners
+    // are told; the values in memory stay until the next start reads the empty store.
+    void erasePreferences();
     void setShowLangDivider(bool value);
     void setCollapseMissingColumns(bool value);
     void setPresentationMode(bool value);
     void setThemeMode(ThemeMode mode);
     // Also the title language, and switches the interface to the language.
     void setMainLanguage(const LanguageDescriptor &language);
+    // As at load, a language repeated is one column and an empty list is the
+    // default one; what is stored is what is shown.
     void setLanguages(const QList<LanguageDescriptor> &languages);
     Q_INVOKABLE void selectLanguage(const LanguageDescriptor &language);
 
-    Q_INVOKABLE [[nodiscard]] bool isSectionCollapsed(qint64 book, qint64 section) const;
+    // QML binds to sectionCollapsed instead.
+    [[nodiscard]] bool isSectionCollapsed(qint64 book, qint64 section) const;
+    // "<book>_<section>": the key of a section in collapsedSections.
+    [[nodiscard]] static QString sectionKey(qint64 book, qint64 section);
     Q_INVOKABLE void toggleSection(qint64 book, qint64 section);
 
     static SettingsController *create(QQmlEngine *, QJSEngine *);
@@ -158,6 +181,14 @@ private:
     void setLanguagesFromQml(const QVariantList &languages);
     [[nodiscard]] QVariantList orientationsForQml() const;
     [[nodiscard]] QVariantMap offlineForQml() const;
+    [[nodiscard]] RoleColorTable roleColorTable() const { return RoleColorTable::of(m_roleColors); }
+    [[nodiscard]] RoleColorTable customRoleColorTable() const {
+        return RoleColorTable::of(m_customRoleColors);
+    }
+    [[nodiscard]] RoleVisibilityTable roleVisibilityTable() const {
+        return RoleVisibilityTable::of(m_roleVisibility);
+    }
+    [[nodiscard]] QVariant sectionCollapsedMap() const;
 
     KeyValueStore *m_store;
     double m_fontSize = defaultFontSize;

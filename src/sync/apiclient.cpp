@@ -14,6 +14,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace {
 
@@ -76,12 +77,11 @@ FormFields ApiClient::buildAuthFields() const {
 }
 
 ApiClient *apiClient() {
-    Services &services = Services::global();
-    if (auto *client = services.find<ApiClient>())
+    return Services::global().obtain<ApiClient>([] {
+        auto client = std::make_unique<ApiClient>();
+        configureApiClient(*client);
         return client;
-    auto client = std::make_unique<ApiClient>();
-    configureApiClient(*client);
-    return services.put(std::move(client));
+    });
 }
 
 void configureApiClient(ApiClient &client, const DeploymentSettings &settings,
@@ -92,6 +92,8 @@ void configureApiClient(ApiClient &client, const DeploymentSettings &settings,
     // Zero would switch Qt's time-out off.
     client.m_transferTimeoutMs =
         settings.networkTimeoutMs > 0 ? settings.networkTimeoutMs : DeploymentSettings().networkTimeoutMs;
+    client.m_requestDeadlineMs =
+        settings.requestDeadlineMs > 0 ? settings.requestDeadlineMs : DeploymentSettings().requestDeadlineMs;
     client.m_endpointError = checkEndpoint(client.m_endpoint);
     if (!client.m_endpointError.isEmpty())
         qCWarning(lcSync).noquote() << client.m_endpointError + QStringLiteral(": every request will fail");
@@ -116,6 +118,7 @@ QCoro::Task<ApiResponse> postToApi(ApiClient &client, FormFields form) {
     // Copies: nothing after the wait below may reach into the client.
     const GzipJsonInterceptor interceptor = *client.interceptor();
     const int transferTimeoutMs = client.transferTimeoutMs();
+    const int requestDeadlineMs = client.requestDeadlineMs();
 
     QNetworkRequest request(client.endpoint());
     // Asking for gzip ourselves makes Qt hand the body over as it came, so that it
@@ -146,11 +149,26 @@ QCoro::Task<ApiResponse> postToApi(ApiClient &client, FormFields form) {
                          }
                      });
 
+    // The transfer time-out only notices silence; a server that sends a byte now
+    // and then is stopped by the deadline of the whole exchange.
+    auto pastDeadline = std::make_shared<bool>(false);
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply = reply.data(), pastDeadline] {
+        *pastDeadline = true;
+        reply->abort();
+    });
+    deadline->start(requestDeadlineMs);
+
     co_await reply.data();
     if (!reply)
         throw AppError(QStringLiteral("The request was dropped"));
+    deadline->stop();
     if (*tooLarge)
         throw AppError(QStringLiteral("The answer is larger than %1 bytes").arg(maxBodySize));
+    if (*pastDeadline)
+        throw AppError(QStringLiteral("The content server did not complete its answer within %1 ms")
+                           .arg(requestDeadlineMs));
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
     if (status != 0 && (status < 200 || status > 299))
@@ -173,26 +191,30 @@ QCoro::Task<ApiResponse> postToApi(ApiClient &client, FormFields form) {
     co_return response;
 }
 
+QCoro::Task<QJsonObject> sendSyncRequest(ApiClient &client, bool count, OrderedJson request, int page) {
+    if (!request.asArray())
+        throw ArgumentError(QStringLiteral("The sync request must be a list of items"));
+    FormFields form = client.buildAuthFields();
+    OrderedJson payload = OrderedJson::object();
+    payload.insert(QStringLiteral("version"), 1)
+        .insert(QStringLiteral("limit"), syncPageLimit)
+        .insert(QStringLiteral("page"), page)
+        .insert(QStringLiteral("count"), count)
+        .insert(QStringLiteral("request"), std::move(request));
+    form.append({QStringLiteral("s"), payload.toJson()});
+
+    const ApiResponse response = co_await postToApi(client, std::move(form));
+    if (response.status != 200)
+        throw AppError(QStringLiteral("Failed to submit sync request"));
+    const auto *json = std::get_if<QJsonValue>(&response.body);
+    if (!json || !json->isObject())
+        throw AppError(QStringLiteral("The answer is not a JSON object"));
+    co_return json->toObject();
+}
+
 QCoro::Task<QJsonObject> postSyncRequest(ApiClient &client, bool count, OrderedJson request, int page) {
     try {
-        if (!request.asArray())
-            throw ArgumentError(QStringLiteral("The sync request must be a list of items"));
-        FormFields form = client.buildAuthFields();
-        OrderedJson payload = OrderedJson::object();
-        payload.insert(QStringLiteral("version"), 1)
-            .insert(QStringLiteral("limit"), syncPageLimit)
-            .insert(QStringLiteral("page"), page)
-            .insert(QStringLiteral("count"), count)
-            .insert(QStringLiteral("request"), std::move(request));
-        form.append({QStringLiteral("s"), payload.toJson()});
-
-        const ApiResponse response = co_await postToApi(client, std::move(form));
-        if (response.status != 200)
-            throw AppError(QStringLiteral("Failed to submit sync request"));
-        const auto *json = std::get_if<QJsonValue>(&response.body);
-        if (!json || !json->isObject())
-            throw AppError(QStringLiteral("The answer is not a JSON object"));
-        co_return json->toObject();
+        co_return co_await sendSyncRequest(client, count, std::move(request), page);
     } catch (const std::exception &error) {
         qCDebug(lcSync).noquote() << "sync response error: " + errorText(error);
     }

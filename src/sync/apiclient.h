@@ -38,6 +38,7 @@ public:
     [[nodiscard]] const QString &contactAddress() const { return m_contactAddress; }
     [[nodiscard]] const QUrl &endpoint() const { return m_endpoint; }
     [[nodiscard]] int transferTimeoutMs() const { return m_transferTimeoutMs; }
+    [[nodiscard]] int requestDeadlineMs() const { return m_requestDeadlineMs; }
     [[nodiscard]] QNetworkAccessManager *transport() const { return m_transport.get(); }
     [[nodiscard]] const GzipJsonInterceptor *interceptor() const {
         return m_interceptor ? &*m_interceptor : nullptr;
@@ -61,6 +62,7 @@ private:
     QString m_endpointError;
     QString m_signingConstant;
     int m_transferTimeoutMs = 0;
+    int m_requestDeadlineMs = 0;
     Clock m_clock;
     std::unique_ptr<QNetworkAccessManager> m_transport;
     std::optional<GzipJsonInterceptor> m_interceptor;
@@ -69,8 +71,8 @@ private:
 // The process-wide client, made and configured from the deployment settings on first use.
 [[nodiscard]] ApiClient *apiClient();
 
-// Takes the endpoint, contact address, signing constant and transfer time-out
-// from the settings and makes the transport. A contact address shorter than 16
+// Takes the endpoint, contact address, signing constant, transfer time-out and
+// request deadline from the settings and makes the transport. A contact address shorter than 16
 // characters or an endpoint that is not https (plain http only for a loopback
 // host) is refused loudly; every request of the client then ends in an empty map.
 void configureApiClient(ApiClient &client, const DeploymentSettings &settings = DeploymentSettings::current(),
@@ -78,9 +80,13 @@ void configureApiClient(ApiClient &client, const DeploymentSettings &settings = 
 
 // One post of the form to the endpoint, as multipart/form-data with one text part
 // per field, in order. Throws AppError on a transport failure, a status outside
-// 200 to 299 (redirects are not followed) or a body the interceptor rejects.
+// 200 to 299 (redirects are not followed), a body the interceptor rejects, no
+// byte moving for the transfer time-out, or an exchange longer than the deadline.
 QCoro::Task<ApiResponse> postToApi(ApiClient &client, FormFields form);
 
 // Sends one sync payload and gives the server's answer object; any failure is
 // logged and gives an empty object, never an exception.
 QCoro::Task<QJsonObject> postSyncRequest(ApiClient &client, bool count, OrderedJson request, int page = 1);
+// The same post; a failure reaches the caller with its reason (what the sync
+// service reports of a failed download).
+QCoro::Task<QJsonObject> sendSyncRequest(ApiClient &client, bool count, OrderedJson request, int page = 1);

@@ -1,13 +1,16 @@
 #include "sync/bulkinsert.h"
 
 #include "core/apperror.h"
+#include "core/jsonnumber.h"
 #include "core/logging.h"
 #include "data/appdatabase.h"
 #include "data/datetimecodec.h"
 #include "sync/syncrequests.h"
 
 #include <QCoroFuture>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
@@ -19,17 +22,13 @@ namespace {
 const QString bookContentsName = QStringLiteral("book_contents");
 const QString bookIdColumn = QStringLiteral("book_id");
 
-// The tables the content server fills by name; book_contents only through book keys.
+// The tables the content server fills by name; book_contents only through book
+// keys, and updates never.
 std::optional<TableKind> contentTableNamed(const QString &name) {
-    static const QList<TableKind> kinds{
-        TableKind::book,           TableKind::section,          TableKind::responses,
-        TableKind::subsection,     TableKind::internalReadings, TableKind::internalDays,
-        TableKind::internalSundays};
-    for (const TableKind kind : kinds) {
-        if (Table(kind).tableName() == name)
-            return kind;
-    }
-    return std::nullopt;
+    const std::optional<TableKind> kind = tableKindNamed(name);
+    if (kind == TableKind::bookContents || kind == TableKind::updates)
+        return std::nullopt;
+    return kind;
 }
 
 // The primary-key columns: a row without them would be stored anew on every sync.
@@ -70,36 +69,135 @@ struct Group {
 // Change times of a page: many rows share one, and converting a local time is dear.
 using TimestampCache = QHash<QString, SqlValue>;
 
-SqlValue boundValue(const QJsonValue &value, bool timestamp, const QString &column, const QString &table,
-                    TimestampCache &cache) {
+// Skipped rows logged one by one at most; the rest are counted.
+constexpr int loggedSkipsPerSet = 20;
+
+// An optional sign and ASCII digits: the integer texts a server may send for numbers.
+bool isIntegerText(const QString &text) {
+    qsizetype i = !text.isEmpty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
+    if (i == text.size())
+        return false;
+    for (; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return false;
+    }
+    return true;
+}
+
+// The number a numeric text stands for, as a server may send one; none for
+// any other text.
+std::optional<double> numberInText(const QString &text) {
+    bool ok = false;
+    const double number = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+// Appends the value to bind for a JSON value in a column of that type, or gives
+// false when it does not fit: what is stored must read back as the column's
+// type, or one cell would fail every query over its table. The common cases
+// (a text in a text column, a whole number in an integer one) go first: this
+// runs for every cell of every page.
+bool appendBound(SqlValues &values, const QJsonValue &value, ColumnType type, bool timestamp,
+                 TimestampCache &cache) {
     switch (value.type()) {
     case QJsonValue::Null:
     case QJsonValue::Undefined:
-        return SqlValue();
-    case QJsonValue::Bool:
-        return SqlValue(value.toBool() ? 1 : 0);
+        values.append(SqlValue());
+        return true;
+    case QJsonValue::String: {
+        QString text = value.toString();
+        if (timestamp) {
+            auto cached = cache.constFind(text);
+            if (cached == cache.cend()) {
+                // A text that is no date stores NULL, as it always has.
+                const std::optional<QDateTime> time = parseTimestamp(text);
+                cached =
+                    cache.insert(text, time ? SqlValue(DateTimeCodec::toStoredSeconds(*time)) : SqlValue());
+            }
+            values.append(*cached);
+            return true;
+        }
+        if (type == ColumnType::text) {
+            values.append(SqlValue(std::move(text)));
+            return true;
+        }
+        if (type == ColumnType::dateTime || (type == ColumnType::integer && !isIntegerText(text)))
+            return false;
+        const std::optional<double> number = numberInText(text);
+        if (!number)
+            return false;
+        if (type == ColumnType::real) {
+            values.append(SqlValue(*number));
+            return true;
+        }
+        const std::optional<qint64> whole = wholeNumberOf(*number);
+        if (!whole)
+            return false;
+        values.append(SqlValue(*whole));
+        return true;
+    }
     case QJsonValue::Double: {
         const double number = value.toDouble();
-        // JSON numbers arrive as doubles; whole ones are the integers they stand for.
-        if (std::trunc(number) == number && std::fabs(number) < 9007199254740992.0)
-            return SqlValue(static_cast<qint64>(number));
-        return SqlValue(number);
-    }
-    case QJsonValue::String: {
-        const QString text = value.toString();
-        if (!timestamp)
-            return SqlValue(text);
-        auto cached = cache.constFind(text);
-        if (cached == cache.cend()) {
-            const std::optional<QDateTime> time = parseTimestamp(text);
-            cached = cache.insert(text, time ? SqlValue(DateTimeCodec::toStoredSeconds(*time)) : SqlValue());
+        if (type == ColumnType::real) {
+            values.append(SqlValue(number));
+            return true;
         }
-        return *cached;
+        // Numbers in a text column are stored as their text, which reads back as text.
+        const std::optional<qint64> whole = wholeNumberOf(number);
+        if (type == ColumnType::text) {
+            values.append(whole ? SqlValue(*whole) : SqlValue(number));
+            return true;
+        }
+        // Date-times: seconds since the epoch, within the range they read back from.
+        if (!whole ||
+            (type == ColumnType::dateTime && std::abs(*whole) > DateTimeCodec::maxMilliseconds / 1000))
+            return false;
+        values.append(SqlValue(*whole));
+        return true;
     }
+    case QJsonValue::Bool:
+        if (type == ColumnType::dateTime)
+            return false;
+        if (type == ColumnType::real)
+            values.append(SqlValue(value.toBool() ? 1.0 : 0.0));
+        else
+            values.append(SqlValue(value.toBool() ? 1 : 0));
+        return true;
     default:
-        throw AppError(QStringLiteral("The value of %1 in a row of %2 is neither text, number nor null")
-                           .arg(column, table));
+        // Arrays and objects fit no column.
+        return false;
     }
+}
+
+// A JSON value as an error text or a log line quotes it.
+QString quotedValue(const QJsonValue &value) {
+    if (value.isString())
+        return u'"' + excerpt(value.toString()) + u'"';
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.isNull())
+        return QStringLiteral("null");
+    const QJsonDocument document =
+        value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    return excerpt(QString::fromUtf8(document.toJson(QJsonDocument::Compact)));
+}
+
+QString columnTypeName(ColumnType type) {
+    switch (type) {
+    case ColumnType::integer:
+        return QStringLiteral("an integer");
+    case ColumnType::real:
+        return QStringLiteral("a number");
+    case ColumnType::dateTime:
+        return QStringLiteral("a date-time");
+    case ColumnType::text:
+        break;
+    }
+    return QStringLiteral("a text");
 }
 
 // Checks and converts the rows of one object. Runs off the UI thread; touches no database.
@@ -114,16 +212,25 @@ RowSet prepareRows(const Table &table, const ObjectRows &object) {
     // The lines of a book gain their book's id last.
     if (object.fromBookKey)
         prepared.columns += bookIdColumn;
+    QList<ColumnType> types;
+    QList<bool> isTimestamp;
     for (const QString &column : std::as_const(prepared.columns)) {
         if (!table.hasColumn(column))
-            throw AppError(QStringLiteral("The table %1 has no column \"%2\"").arg(tableName, column));
+            throw AppError(
+                QStringLiteral("The table %1 has no column \"%2\"").arg(tableName, excerpt(column)));
+        types += table.column(column).type;
+        isTimestamp += timestampColumns().contains(column);
     }
     const QStringList keys = keyColumnsOf(table);
-    QList<bool> isTimestamp;
-    for (const QString &column : std::as_const(prepared.columns))
-        isTimestamp += timestampColumns().contains(column);
+    const auto keyText = [&keys](const QJsonObject &row) {
+        QStringList parts;
+        for (const QString &key : keys)
+            parts += key + u'=' + quotedValue(row.value(key));
+        return parts.join(QStringLiteral(", "));
+    };
 
-    qsizetype skipped = 0;
+    qsizetype unkeyed = 0;
+    qsizetype unfit = 0;
     TimestampCache times;
     prepared.rows.reserve(object.rows.size());
     for (const QJsonObject &row : object.rows) {
@@ -133,24 +240,40 @@ RowSet prepareRows(const Table &table, const ObjectRows &object) {
             throw AppError(QStringLiteral("A row of %1 has other columns than the first").arg(tableName));
         SqlValues values;
         values.reserve(prepared.columns.size());
+        qsizetype misfit = -1;
         for (qsizetype i = 0; i < prepared.columns.size(); ++i) {
             const auto it = row.constFind(prepared.columns[i]);
             if (it == row.constEnd())
                 throw AppError(QStringLiteral("A row of %1 has other columns than the first").arg(tableName));
-            values.append(boundValue(*it, isTimestamp[i], prepared.columns[i], tableName, times));
+            if (!appendBound(values, *it, types[i], isTimestamp[i], times)) {
+                misfit = i;
+                break;
+            }
+        }
+        if (misfit >= 0) {
+            if (++unfit <= loggedSkipsPerSet)
+                qCDebug(lcSync).noquote()
+                    << QStringLiteral("Skipped a row of %1 (%2): %3 is not %4 in column %5")
+                           .arg(tableName, keyText(row), quotedValue(row.value(prepared.columns[misfit])),
+                                columnTypeName(types[misfit]), prepared.columns[misfit]);
+            continue;
         }
         bool keyed = true;
         for (const QString &key : keys)
             keyed = keyed && !row.value(key).isNull() && !row.value(key).isUndefined();
         if (!keyed) {
-            ++skipped;
+            ++unkeyed;
             continue;
         }
         prepared.rows.append(std::move(values));
     }
-    if (skipped > 0)
+    if (unfit > loggedSkipsPerSet)
+        qCDebug(lcSync).noquote() << QStringLiteral("Skipped %1 more rows of %2 with values that do not fit")
+                                         .arg(unfit - loggedSkipsPerSet)
+                                         .arg(tableName);
+    if (unkeyed > 0)
         qCDebug(lcSync).noquote() << QStringLiteral("Skipped %1 rows of %2 without a value in %3")
-                                         .arg(skipped)
+                                         .arg(unkeyed)
                                          .arg(tableName, keys.join(QStringLiteral(", ")));
     return prepared;
 }
@@ -180,13 +303,9 @@ const QStringList &timestampColumns() {
 QSet<QString> requestedObjects(const OrderedJson::Array &request) {
     QSet<QString> objects;
     for (const OrderedJson &item : request) {
-        const auto *fields = item.asObject();
-        if (!fields)
-            continue;
-        for (const auto &[key, value] : *fields) {
-            if (key == QLatin1String("object") && value.asString())
-                objects.insert(*value.asString());
-        }
+        const OrderedJson *object = item.member(u"object");
+        if (object && object->asString())
+            objects.insert(*object->asString());
     }
     return objects;
 }
@@ -197,9 +316,40 @@ std::optional<QDateTime> parseTimestamp(const QString &text) {
     if (iso.size() > 11 && iso[10] == u' ' && iso[11].isDigit())
         iso[10] = u'T';
     const QDateTime time = QDateTime::fromString(iso, Qt::ISODateWithMs);
-    if (!time.isValid())
+    if (time.isValid())
+        return time;
+    // A local time without a zone that Qt refuses may be one that the clock
+    // skipped when it moved forward.
+    const QDate date = QDate::fromString(iso.left(10), Qt::ISODate);
+    const QTime clock = iso.size() == 10 ? QTime(0, 0) : QTime::fromString(iso.mid(11), Qt::ISODateWithMs);
+    if (iso.size() != 10 && (iso.size() < 11 || iso[10] != u'T'))
         return std::nullopt;
-    return time;
+    return firstInstantAfterGap(date, clock);
+}
+
+std::optional<QDateTime> firstInstantAfterGap(const QDate &date, const QTime &time) {
+    if (!date.isValid() || !time.isValid() || QDateTime(date, time, Qt::LocalTime).isValid())
+        return std::nullopt;
+    // The wall-clock reading as milliseconds, and the offsets from UTC a day
+    // before and after it, which the change of offset lies between.
+    const qint64 wall = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    constexpr qint64 day = 24 * 3600 * 1000;
+    const qint64 before = QDateTime::fromMSecsSinceEpoch(wall - day, Qt::LocalTime).offsetFromUtc() * 1000LL;
+    const qint64 after = QDateTime::fromMSecsSinceEpoch(wall + day, Qt::LocalTime).offsetFromUtc() * 1000LL;
+    const auto wallAt = [](qint64 instant) {
+        return instant + QDateTime::fromMSecsSinceEpoch(instant, Qt::LocalTime).offsetFromUtc() * 1000LL;
+    };
+    // The first instant whose wall-clock reading is not earlier than the text's:
+    // read before the change, the reading is earlier; after it, later.
+    qint64 low = wall - after - 1;
+    qint64 high = wall - before;
+    if (after <= before || wallAt(low) >= wall || wallAt(high) < wall)
+        return std::nullopt;
+    while (high - low > 1) {
+        const qint64 middle = low + (high - low) / 2;
+        (wallAt(middle) < wall ? low : high) = middle;
+    }
+    return QDateTime::fromMSecsSinceEpoch(high, Qt::LocalTime);
 }
 
 int rowsPerStatement(int hostParameterLimit, int columns) {
@@ -258,8 +408,8 @@ QCoro::Task<void> bulkInsertRows(AppDatabase &database, QJsonArray items, QSet<Q
         if (!targets.contains(name)) {
             // The server may fill only what was asked for, whatever names it sends.
             if (!requested.contains(name))
-                throw AppError(
-                    QStringLiteral("The answer holds rows of \"%1\", which were not asked for").arg(name));
+                throw AppError(QStringLiteral("The answer holds rows of \"%1\", which were not asked for")
+                                   .arg(excerpt(name)));
             const std::optional<qint64> bookId = co_await bookIdForKey(database, name);
             if (!alive)
                 co_return;
@@ -268,12 +418,13 @@ QCoro::Task<void> bulkInsertRows(AppDatabase &database, QJsonArray items, QSet<Q
             } else if (const auto kind = contentTableNamed(name)) {
                 targets.insert(name, Target{*kind, std::nullopt});
             } else {
-                throw AppError(QStringLiteral("\"%1\" is neither a book key nor a content table").arg(name));
+                throw AppError(
+                    QStringLiteral("\"%1\" is neither a book key nor a content table").arg(excerpt(name)));
             }
         }
         const QJsonValue data = item.value(QLatin1String("data"));
         if (!data.isObject())
-            throw AppError(QStringLiteral("The data of a row of \"%1\" is not an object").arg(name));
+            throw AppError(QStringLiteral("The data of a row of \"%1\" is not an object").arg(excerpt(name)));
         const Target &target = targets[name];
         auto place = rowsOfObject.constFind(name);
         if (place == rowsOfObject.cend()) {

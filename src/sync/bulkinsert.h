@@ -42,8 +42,12 @@ struct TableRows {
 [[nodiscard]] QSet<QString> requestedObjects(const OrderedJson::Array &request);
 
 // ISO 8601 date and time, a blank allowed between the two, local time when no
-// zone is given; none when the text is no such date.
+// zone is given; none when the text is no such date. A local time that the
+// clock skipped (moving forward) stands for the first instant after the gap.
 [[nodiscard]] std::optional<QDateTime> parseTimestamp(const QString &text);
+// The first instant after a local date and time that the local clock skipped;
+// none when the clock showed that time (or the date or time is not valid).
+[[nodiscard]] std::optional<QDateTime> firstInstantAfterGap(const QDate &date, const QTime &time);
 
 // Writes one answer page ("data": row items {"object": ..., "data": {...}}): the
 // rows grouped by target table in order of first appearance, a book key's rows

@@ -3,19 +3,12 @@
 #include "core/logging.h"
 #include "data/appdatabase.h"
 #include "data/contentqueries.h"
+#include "data/datetimecodec.h"
 
 #include <QCoroFuture>
 #include <QElapsedTimer>
 
 namespace {
-
-template <class R> QList<R> recordsOf(const QList<SqlRow> &rows) {
-    QList<R> records;
-    records.reserve(rows.size());
-    for (const SqlRow &row : rows)
-        records.append(R::fromRow(row));
-    return records;
-}
 
 void logPruned(qint64 count, const char *what, const QElapsedTimer &stopwatch) {
     qCDebug(lcSync).noquote() << QStringLiteral("Pruned %1 %2 in %3 ms")
@@ -36,9 +29,18 @@ QCoro::Task<qint64> pruneOrphanedLines(AppDatabase &database) {
     for (const BookData &book : books) {
         if (!book.id() || !book.lines())
             continue;
-        count += co_await stillOpen(db).deleteRows(
-            lines, Condition::equals(lines.column(QStringLiteral("book_id")), *book.id()) &&
-                       Condition::greaterThan(lines.column(QStringLiteral("line_id")), *book.lines()));
+        Condition beyond = Condition::equals(lines.column(QStringLiteral("book_id")), *book.id()) &&
+                           Condition::greaterThan(lines.column(QStringLiteral("line_id")), *book.lines());
+        // A line changed after the book row we hold is judged by a count older
+        // than itself: the book grew on the server and its new row has not come
+        // yet (a book download brings lines, never book rows). Deleting it would
+        // lose a row the server still has: when the book's other lines are newer,
+        // the line cursor passes it over, and the update that brings the new row
+        // leaves it missing.
+        if (book.updatedAt())
+            beyond = beyond && Condition::notGreaterThan(lines.column(QStringLiteral("updated_at")),
+                                                         DateTimeCodec::toStoredSeconds(*book.updatedAt()));
+        count += co_await stillOpen(db).deleteRows(lines, beyond);
     }
     logPruned(count, "orphaned lines", stopwatch);
     co_return count;

@@ -16,7 +16,7 @@ class AppDatabase;
 inline constexpr int responsesPerDelete = 900;
 
 // Deletes, book by book (each its own statement), the lines above the book's
-// `lines`; gives how many went.
+// `lines`, except those changed after the book row; gives how many went.
 QCoro::Task<qint64> pruneOrphanedLines(AppDatabase &database);
 // Deletes the sections that no line names and gives them.
 QCoro::Task<QList<SectionData>> pruneSections(AppDatabase &database);

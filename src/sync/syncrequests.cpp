@@ -4,6 +4,7 @@
 #include "core/logging.h"
 #include "data/appdatabase.h"
 #include "data/contentqueries.h"
+#include "sync/downloadjournal.h"
 
 #include <QCoroFuture>
 #include <QLocale>
@@ -15,30 +16,45 @@ const QString updatedAt = QStringLiteral("updated_at");
 
 // The cursors name only our own tables and columns; anything else is a fault here.
 void requireColumn(const QString &table, const QString &column) {
-    for (const TableKind kind : allTableKinds()) {
-        const Table descriptor(kind);
-        if (descriptor.tableName() == table && descriptor.hasColumn(column))
-            return;
+    const std::optional<TableKind> kind = tableKindNamed(table);
+    if (!kind || !Table(*kind).hasColumn(column))
+        throw ArgumentError(QStringLiteral("No column %1 in a table %2").arg(column, table));
+}
+
+// A cursor's value; none when there is none, and when the stored value cannot
+// be read: that table or book is then asked for as if nothing were stored,
+// which brings the server's rows over the unreadable one, and the other items
+// are built as usual.
+template <class T>
+std::optional<T> cursorIn(const std::optional<SqlRow> &row, const QString &column, ColumnType type,
+                          const QString &what) {
+    if (!row)
+        return std::nullopt;
+    try {
+        const RecordValue value = convertStoredValue(row->value(column), type);
+        if (const auto *held = std::get_if<T>(&value))
+            return *held;
+    } catch (const AppError &error) {
+        qCDebug(lcSync).noquote()
+            << QStringLiteral("The %1 cannot be read, so it counts as none: %2").arg(what, error.message());
     }
-    throw ArgumentError(QStringLiteral("No column %1 in a table %2").arg(column, table));
-}
-
-std::optional<QDateTime> dateTimeIn(const std::optional<SqlRow> &row, const QString &column) {
-    if (!row)
-        return std::nullopt;
-    const RecordValue value = convertStoredValue(row->value(column), ColumnType::dateTime);
-    if (const auto *time = std::get_if<QDateTime>(&value))
-        return *time;
     return std::nullopt;
 }
 
-std::optional<qint64> integerIn(const std::optional<SqlRow> &row, const QString &column) {
-    if (!row)
-        return std::nullopt;
-    const RecordValue value = convertStoredValue(row->value(column), ColumnType::integer);
-    if (const auto *number = std::get_if<qint64>(&value))
-        return *number;
-    return std::nullopt;
+std::optional<QDateTime> dateTimeIn(const std::optional<SqlRow> &row, const QString &column,
+                                    const QString &what) {
+    return cursorIn<QDateTime>(row, column, ColumnType::dateTime, what);
+}
+
+std::optional<qint64> integerIn(const std::optional<SqlRow> &row, const QString &column,
+                                const QString &what = QStringLiteral("count")) {
+    return cursorIn<qint64>(row, column, ColumnType::integer, what);
+}
+
+// The SQL texts of this file name every identifier between backquotes, the
+// form quoteIdentifier writes; the typed selects write their own.
+QString quoted(const QString &identifier) {
+    return AppDatabase::quoteIdentifier(identifier);
 }
 
 OrderedJson condition(const QString &field, const QString &op, OrderedJson value) {
@@ -83,16 +99,16 @@ OrderedJson::Array single(OrderedJson onlyCondition) {
 }
 
 // The newest change time of the rows (of the joined table) that a book's lines use.
-QCoro::Task<std::optional<QDateTime>> newestChangeOfBook(AppDatabase &database, QString join, QString alias,
-                                                         qint64 bookId) {
+QCoro::Task<std::optional<QDateTime>> newestChangeOfBook(AppDatabase &database, QString table, QString alias,
+                                                         QString join, qint64 bookId) {
     const SqlValues arguments{bookId};
-    const auto row =
-        co_await database.customSelectFirst(QStringLiteral("SELECT MAX(%1.updated_at) AS max_updated_at "
-                                                           "FROM book_contents bc INNER JOIN %2 WHERE "
-                                                           "bc.book_id = ? LIMIT 1")
-                                                .arg(alias, join),
-                                            arguments);
-    co_return dateTimeIn(row, QStringLiteral("max_updated_at"));
+    const auto row = co_await database.customSelectFirst(
+        QStringLiteral("SELECT MAX(`%1`.`updated_at`) AS `max_updated_at` FROM `book_contents` `bc` "
+                       "INNER JOIN %2 WHERE `bc`.`book_id` = ? LIMIT 1")
+            .arg(alias, join),
+        arguments);
+    co_return dateTimeIn(row, QStringLiteral("max_updated_at"),
+                         QStringLiteral("newest change of the %1 of book %2").arg(table).arg(bookId));
 }
 
 using NewestOfBook = QCoro::Task<std::optional<QDateTime>> (*)(AppDatabase &, qint64);
@@ -115,9 +131,9 @@ const UsedRows &usedSections() {
         QStringLiteral("id"),
         QStringLiteral("section"),
         &newestSectionChangeOfBook,
-        QStringLiteral("SELECT COUNT(*) AS count FROM book_contents bc LEFT OUTER JOIN section s "
-                       "ON s.id = bc.section WHERE bc.book_id = ?1 AND bc.section IS NOT NULL "
-                       "AND s.id IS NULL")};
+        QStringLiteral("SELECT COUNT(*) AS `count` FROM `book_contents` `bc` LEFT OUTER JOIN `section` `s` "
+                       "ON `s`.`id` = `bc`.`section` WHERE `bc`.`book_id` = ?1 AND `bc`.`section` IS NOT "
+                       "NULL AND `s`.`id` IS NULL")};
     return rows;
 }
 
@@ -128,10 +144,30 @@ const UsedRows &usedResponses() {
         QStringLiteral("response_id"),
         QStringLiteral("response_id"),
         &newestResponseChangeOfBook,
-        QStringLiteral("SELECT COUNT(*) AS count FROM book_contents bc LEFT OUTER JOIN "
-                       "responses r ON r.response_id = bc.response_id WHERE bc.book_id = ?1 "
-                       "AND bc.response_id IS NOT NULL AND r.response_id IS NULL")};
+        QStringLiteral("SELECT COUNT(*) AS `count` FROM `book_contents` `bc` LEFT OUTER JOIN `responses` "
+                       "`r` ON `r`.`response_id` = `bc`.`response_id` WHERE `bc`.`book_id` = ?1 AND "
+                       "`bc`.`response_id` IS NOT NULL AND `r`.`response_id` IS NULL")};
     return rows;
+}
+
+// What the request builders read of a book row: its `lines`, read like a
+// cursor (a value that cannot be read counts as none), and its state as the
+// download journal compares it.
+struct BookRow {
+    std::optional<qint64> lines;
+    QString state;
+};
+
+QCoro::Task<BookRow> bookRowOf(AppDatabase &database, qint64 bookId) {
+    const SqlValues arguments{bookId};
+    const auto row = co_await database.customSelectFirst(
+        QStringLiteral("SELECT `lines`, `updated_at` FROM `book` WHERE `id` = ?"), arguments);
+    BookRow book;
+    book.lines = integerIn(row, QStringLiteral("lines"), QStringLiteral("line count of book %1").arg(bookId));
+    if (row)
+        book.state = row->value(QStringLiteral("lines")).toDebugString() + u' ' +
+                     row->value(QStringLiteral("updated_at")).toDebugString();
+    co_return book;
 }
 
 // The sections or responses item: per book the rows its lines use, changed
@@ -147,11 +183,17 @@ QCoro::Task<SyncRequest> rowsUsedByBooks(AppDatabase &database, const QStringLis
             newest = co_await used.newestOf(stillOpen(db), *id);
         bool dated = newest && !full;
         if (dated) {
-            // A download cut short leaves lines whose rows never came, some older
-            // than the newest that did: no date cursor would ever ask for them.
+            // Lines whose rows are not stored (a download of an older version cut
+            // short, a row the server lacks or sent unreadable) are above no date
+            // cursor: such a book asks for all of them again, but only once per
+            // state of its book row, or a row the server lacks would make every
+            // sync ask for them all.
             const SqlValues arguments{*id};
             const auto missing = co_await stillOpen(db).customSelectFirst(used.missingSql, arguments);
-            dated = integerIn(missing, QStringLiteral("count")).value_or(0) == 0;
+            if (integerIn(missing, QStringLiteral("count")).value_or(0) > 0) {
+                const BookRow book = co_await bookRowOf(stillOpen(db), *id);
+                dated = DownloadJournal::appData().isComplete(used.object, key, book.state);
+            }
         }
         OrderedJson::Array conditions{inLinesOf(used.field, key, used.column)};
         if (dated)
@@ -171,7 +213,7 @@ QCoro::Task<SyncRequest> rowsUsedByBooks(AppDatabase &database, const QStringLis
 
 QString fromBookContentsOfBook(const QString &select, qint64 bookId) {
     // The id is an integer of our own database, written as a number.
-    return select + QStringLiteral(" FROM book_contents WHERE book_id = ") + QString::number(bookId);
+    return select + QStringLiteral(" FROM `book_contents` WHERE `book_id` = ") + QString::number(bookId);
 }
 
 // The stored lines numbered 1 to `lines`: fewer than `lines` means holes.
@@ -179,7 +221,8 @@ QCoro::Task<qint64> storedLinesUpTo(AppDatabase &database, qint64 bookId, qint64
     // Built apart: GCC 12 cannot keep a braced list alive across a co_await.
     const SqlValues arguments{bookId, lines};
     const auto row = co_await database.customSelectFirst(
-        QStringLiteral("SELECT COUNT(*) AS count FROM book_contents WHERE book_id = ? AND line_id <= ?"),
+        QStringLiteral(
+            "SELECT COUNT(*) AS `count` FROM `book_contents` WHERE `book_id` = ? AND `line_id` <= ?"),
         arguments);
     co_return integerIn(row, QStringLiteral("count")).value_or(0);
 }
@@ -189,16 +232,20 @@ QCoro::Task<OrderedJson> linesItem(AppDatabase &database, const QString &key, bo
     std::optional<OrderedJson> only;
     const std::optional<qint64> id = co_await bookIdForKey(stillOpen(db), key);
     if (id) {
-        const std::optional<BookData> book = co_await findBookById(stillOpen(db), *id);
+        const BookRow book = co_await bookRowOf(stillOpen(db), *id);
+        const std::optional<qint64> lines = book.lines;
         const std::optional<qint64> maxLine = co_await maxBookContentLine(stillOpen(db), *id);
         const std::optional<QDateTime> newest = co_await maxBookContentUpdatedAt(stillOpen(db), *id);
-        const std::optional<qint64> lines = book ? book->lines() : std::nullopt;
         // Lines missing below the highest stored one are above no cursor: such a
-        // book is asked for all its lines again, so that the holes heal. A book
-        // without a line count counts as complete.
+        // book is asked for all its lines again, so that the holes heal, unless
+        // all of them already came at this state of its book row (the server
+        // lacks those lines). A book without a line count counts as complete.
         bool holes = false;
-        if (maxLine && lines && *maxLine >= *lines)
-            holes = co_await storedLinesUpTo(stillOpen(db), *id, *lines) < *lines;
+        if (maxLine && lines && *maxLine >= *lines) {
+            const qint64 stored = co_await storedLinesUpTo(stillOpen(db), *id, *lines);
+            holes = stored < *lines &&
+                    !DownloadJournal::appData().isComplete(QStringLiteral("book_contents"), key, book.state);
+        }
         if (maxLine && lines && *maxLine < *lines)
             only = condition(QStringLiteral("line_id"), QStringLiteral(">"), *maxLine);
         else if (newest && !full && !holes)
@@ -261,31 +308,35 @@ QString syncDateText(const QDateTime &dateTime) {
 
 QCoro::Task<std::optional<QDateTime>> maxLastUpdated(AppDatabase &database, QString column, QString table) {
     requireColumn(table, column);
-    const auto row = co_await database.customSelectFirst(
-        QStringLiteral("SELECT MAX(") + column + QStringLiteral(") as max_last_updated FROM ") + table);
-    co_return dateTimeIn(row, QStringLiteral("max_last_updated"));
+    const auto row =
+        co_await database.customSelectFirst(QStringLiteral("SELECT MAX(") + quoted(column) +
+                                            QStringLiteral(") AS `max_last_updated` FROM ") + quoted(table));
+    co_return dateTimeIn(row, QStringLiteral("max_last_updated"),
+                         QStringLiteral("newest %1 of %2").arg(column, table));
 }
 
 QCoro::Task<std::optional<qint64>> maxBookContentLine(AppDatabase &database, qint64 bookId) {
     const auto row = co_await database.customSelectFirst(
-        fromBookContentsOfBook(QStringLiteral("SELECT MAX(line_id) as lines"), bookId));
-    co_return integerIn(row, QStringLiteral("lines"));
+        fromBookContentsOfBook(QStringLiteral("SELECT MAX(`line_id`) AS `lines`"), bookId));
+    co_return integerIn(row, QStringLiteral("lines"), QStringLiteral("highest line of book %1").arg(bookId));
 }
 
 QCoro::Task<std::optional<QDateTime>> maxBookContentUpdatedAt(AppDatabase &database, qint64 bookId) {
     const auto row = co_await database.customSelectFirst(
-        fromBookContentsOfBook(QStringLiteral("SELECT MAX(updated_at) as max_updated_at"), bookId));
-    co_return dateTimeIn(row, QStringLiteral("max_updated_at"));
+        fromBookContentsOfBook(QStringLiteral("SELECT MAX(`updated_at`) AS `max_updated_at`"), bookId));
+    co_return dateTimeIn(row, QStringLiteral("max_updated_at"),
+                         QStringLiteral("newest line change of book %1").arg(bookId));
 }
 
 QCoro::Task<std::optional<QDateTime>> newestResponseChangeOfBook(AppDatabase &database, qint64 bookId) {
-    return newestChangeOfBook(database, QStringLiteral("responses r ON r.response_id = bc.response_id"),
-                              QStringLiteral("r"), bookId);
+    return newestChangeOfBook(database, QStringLiteral("responses"), QStringLiteral("r"),
+                              QStringLiteral("`responses` `r` ON `r`.`response_id` = `bc`.`response_id`"),
+                              bookId);
 }
 
 QCoro::Task<std::optional<QDateTime>> newestSectionChangeOfBook(AppDatabase &database, qint64 bookId) {
-    return newestChangeOfBook(database, QStringLiteral("section s ON s.id = bc.section"), QStringLiteral("s"),
-                              bookId);
+    return newestChangeOfBook(database, QStringLiteral("sections"), QStringLiteral("s"),
+                              QStringLiteral("`section` `s` ON `s`.`id` = `bc`.`section`"), bookId);
 }
 
 QCoro::Task<std::optional<qint64>> bookIdForKey(AppDatabase &database, QString key) {
@@ -296,7 +347,8 @@ QCoro::Task<std::optional<qint64>> bookIdForKey(AppDatabase &database, QString k
         .where(Condition::equals(book.column(QStringLiteral("table")), key))
         .orderBy(id);
     const auto row = co_await database.selectFirst(select);
-    co_return row ? integerIn(row->row(), QStringLiteral("id")) : std::nullopt;
+    co_return row ? integerIn(row->row(), QStringLiteral("id"), QStringLiteral("id of book %1").arg(key))
+                  : std::nullopt;
 }
 
 QCoro::Task<QList<BookData>> booksWithContent(AppDatabase &database) {
@@ -305,15 +357,16 @@ QCoro::Task<QList<BookData>> booksWithContent(AppDatabase &database) {
     const auto column = [](const Table &table, const char *name) {
         return table.column(QString::fromLatin1(name));
     };
-    const QString sql = QStringLiteral("SELECT ") + Select::resultColumns({books}) +
-                        QStringLiteral(" FROM \"book\" \"b\" INNER JOIN \"book_contents\" \"bc\" ON ") +
-                        Condition::sameValue(column(lines, "book_id"), column(books, "id")).sql() +
-                        QStringLiteral(" GROUP BY ") + column(books, "table").qualifiedName();
-    const QList<SqlRow> rows = co_await database.customSelect(sql);
+    // Only the book's columns, under their bare names.
+    Select select(books);
+    select.join(lines, Condition::sameValue(column(lines, "book_id"), column(books, "id")))
+        .groupBy(column(books, "table"))
+        .onlyColumns(books.columns());
+    const QList<TypedRow> rows = co_await database.select(select);
     QList<BookData> result;
     result.reserve(rows.size());
-    for (const SqlRow &row : rows)
-        result.append(BookData::fromRow(row, books.effectiveName()));
+    for (const TypedRow &row : rows)
+        result.append(BookData::fromRow(row.row()));
     co_return result;
 }
 
@@ -333,7 +386,9 @@ QCoro::Task<SyncRequest> getSyncRequest(AppDatabase &database) {
                 throw AppError(QStringLiteral("A book with lines has no key: ") + book.toString());
             keys += *book.table();
         }
-        append(co_await getBookContentsSyncForBooks(stillOpen(db), keys));
+        // Failing here ends the list: sections and responses without the lines
+        // that use them would be stored only to be pruned.
+        append(co_await bookContentsSyncForBooks(stillOpen(db), keys));
         append(co_await getSectionsSyncForBooks(stillOpen(db), keys));
         append(co_await getResponsesSyncForBooks(stillOpen(db), keys));
         append(co_await getSubsectionSync(stillOpen(db)));
@@ -358,17 +413,30 @@ QCoro::Task<SyncRequest> getBookSync(AppDatabase &database) {
     co_return SyncRequest{};
 }
 
-QCoro::Task<SyncRequest> getBookContentsSyncForBooks(AppDatabase &database, QStringList keys, bool full) {
+QCoro::Task<SyncRequest> bookContentsSyncForBooks(AppDatabase &database, QStringList keys, bool full) {
     const QPointer<AppDatabase> db(&database);
+    SyncRequest items;
+    for (const QString &key : keys)
+        items.push_back(co_await linesItem(stillOpen(db), key, full));
+    co_return items;
+}
+
+QCoro::Task<SyncRequest> getBookContentsSyncForBooks(AppDatabase &database, QStringList keys, bool full) {
     try {
-        SyncRequest items;
-        for (const QString &key : keys)
-            items.push_back(co_await linesItem(stillOpen(db), key, full));
-        co_return items;
+        co_return co_await bookContentsSyncForBooks(database, keys, full);
     } catch (const std::exception &error) {
         qCDebug(lcSync).noquote() << "Error in getBookContentsSyncForBooks: " + errorText(error);
     }
     co_return SyncRequest{};
+}
+
+QCoro::Task<QString> bookStateForKey(AppDatabase &database, QString key) {
+    const QPointer<AppDatabase> db(&database);
+    const std::optional<qint64> id = co_await bookIdForKey(stillOpen(db), key);
+    if (!id)
+        co_return QString();
+    const BookRow book = co_await bookRowOf(stillOpen(db), *id);
+    co_return book.state;
 }
 
 QCoro::Task<SyncRequest> getSectionsSyncForBooks(AppDatabase &database, QStringList keys, bool full) {
@@ -382,11 +450,12 @@ QCoro::Task<SyncRequest> getResponsesSyncForBooks(AppDatabase &database, QString
 QCoro::Task<SyncRequest> getSubsectionSync(AppDatabase &database) {
     const QPointer<AppDatabase> db(&database);
     const QList<SqlRow> rows =
-        co_await stillOpen(db).customSelect(QStringLiteral("SELECT id FROM subsection"));
+        co_await stillOpen(db).customSelect(QStringLiteral("SELECT `id` FROM `subsection`"));
     OrderedJson::Array ids;
     ids.reserve(rows.size());
     for (const SqlRow &row : rows) {
-        const std::optional<qint64> id = integerIn(row, QStringLiteral("id"));
+        const std::optional<qint64> id =
+            integerIn(row, QStringLiteral("id"), QStringLiteral("subsection id"));
         ids.push_back(id ? OrderedJson(*id) : OrderedJson());
     }
     const std::optional<QDateTime> cursor =

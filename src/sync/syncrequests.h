@@ -41,6 +41,10 @@ QCoro::Task<std::optional<qint64>> bookIdForKey(AppDatabase &database, QString k
 // The books with at least one stored line, one per key.
 QCoro::Task<QList<BookData>> booksWithContent(AppDatabase &database);
 
+// The state of the book row of that key as the download journal compares it;
+// empty when there is no such book.
+QCoro::Task<QString> bookStateForKey(AppDatabase &database, QString key);
+
 // The full update request: the book item, one lines item per book with content,
 // the sections, responses and subsections items, then the three lectionary
 // items. Never fails: a failure is logged and the items built so far are given.
@@ -48,15 +52,18 @@ QCoro::Task<SyncRequest> getSyncRequest(AppDatabase &database);
 // The book item; empty (logged) when the database fails.
 QCoro::Task<SyncRequest> getBookSync(AppDatabase &database);
 // One lines item per key: the lines above the highest stored one while some are
-// missing at the end, every line again when the stored ones have holes, else the
-// lines changed since the newest stored one (all of them when full). Empty
-// (logged) when the database fails.
+// missing at the end, every line again when the stored ones have holes (once per
+// state of the book row: see DownloadJournal), else the lines changed since the
+// newest stored one (all of them when full). Empty (logged) when the database fails.
 QCoro::Task<SyncRequest> getBookContentsSyncForBooks(AppDatabase &database, QStringList keys,
                                                      bool full = false);
+// The same items; a failure reaches the caller (a download must not go without
+// its lines).
+QCoro::Task<SyncRequest> bookContentsSyncForBooks(AppDatabase &database, QStringList keys, bool full = false);
 // The sections, and the responses, used by the books' lines, each book's changed
 // since its newest stored one unless full, or while some line of the book names
-// one that is not stored (a download cut short). Empty for no keys; failures
-// reach the caller.
+// one that is not stored (once per state of the book row). Empty for no keys;
+// failures reach the caller.
 QCoro::Task<SyncRequest> getSectionsSyncForBooks(AppDatabase &database, QStringList keys, bool full = false);
 QCoro::Task<SyncRequest> getResponsesSyncForBooks(AppDatabase &database, QStringList keys, bool full = false);
 // The stored subsections changed since the newest change time; empty while the

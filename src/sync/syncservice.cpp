@@ -3,13 +3,16 @@
 #include "calendar/calendarservice.h"
 #include "core/appdatastore.h"
 #include "core/apperror.h"
+#include "core/jsonnumber.h"
 #include "core/logging.h"
+#include "core/qmlmodule.h"
 #include "core/services.h"
 #include "data/appdatabase.h"
 #include "data/contentqueries.h"
 #include "l10n/localizations.h"
 #include "sync/apiclient.h"
 #include "sync/bulkinsert.h"
+#include "sync/downloadjournal.h"
 #include "sync/pruning.h"
 
 #include <QCoroFuture>
@@ -18,7 +21,6 @@
 #include <QQmlEngine>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -30,20 +32,11 @@ struct Page {
     QJsonArray data;
 };
 
-std::optional<qint64> integerOf(const QJsonValue &value) {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (std::trunc(number) != number || std::fabs(number) > 9007199254740992.0)
-        return std::nullopt;
-    return qint64(number);
-}
-
 // An answer must be the page asked for and say how many pages there are (the
 // first one only); a page count beyond reason would keep the worker asking.
 Page readAnswer(const QJsonObject &answer, qint64 asked, bool first) {
     Page result;
-    const std::optional<qint64> page = integerOf(answer.value(QLatin1String("page")));
+    const std::optional<qint64> page = wholeNumberOf(answer.value(QLatin1String("page")));
     if (!page)
         throw AppError(QStringLiteral("The answer has no page number"));
     if (*page != asked)
@@ -51,7 +44,7 @@ Page readAnswer(const QJsonObject &answer, qint64 asked, bool first) {
             QStringLiteral("The answer is page %1, not the page %2 asked for").arg(*page).arg(asked));
     result.page = *page;
     if (first) {
-        const std::optional<qint64> pages = integerOf(answer.value(QLatin1String("pages")));
+        const std::optional<qint64> pages = wholeNumberOf(answer.value(QLatin1String("pages")));
         if (!pages)
             throw AppError(QStringLiteral("The answer has no page count"));
         if (*pages < 0 || *pages > SyncService::maxPages)
@@ -89,11 +82,8 @@ SyncRequest joined(SyncRequest first, SyncRequest second) {
 }
 
 void requireTable(const QString &table) {
-    for (const TableKind kind : allTableKinds()) {
-        if (Table(kind).tableName() == table)
-            return;
-    }
-    throw ArgumentError(QStringLiteral("No table %1").arg(table));
+    if (!tableKindNamed(table))
+        throw ArgumentError(QStringLiteral("No table %1").arg(table));
 }
 
 } // namespace
@@ -103,7 +93,9 @@ QString syncStatusText(SyncStatus status) {
            QString::fromLatin1(QMetaEnum::fromType<SyncStatus>().valueToKey(int(status)));
 }
 
-SyncService::SyncService(AppDatabase *database, QObject *parent) : QObject(parent), m_database(database) {
+SyncService::SyncService(AppDatabase *database, QObject *parent)
+    : QObject(parent), m_database(database), m_updateCheck(new ActionStatus(this)),
+      m_updateDownload(new ActionStatus(this)), m_downloadAll(new ActionStatus(this)) {
     if (!m_database)
         throw ArgumentError(QStringLiteral("The sync service needs the database"));
 }
@@ -111,9 +103,7 @@ SyncService::SyncService(AppDatabase *database, QObject *parent) : QObject(paren
 SyncService::~SyncService() = default;
 
 SyncService *SyncService::create(QQmlEngine *, QJSEngine *) {
-    SyncService *service = syncService();
-    QQmlEngine::setObjectOwnership(service, QQmlEngine::CppOwnership);
-    return service;
+    return qmlSingleton(syncService());
 }
 
 void SyncService::setRunning(bool running) {
@@ -153,12 +143,49 @@ void SyncService::setLastRequest(SyncRequest request) {
 
 QCoro::Task<void> SyncService::enqueueDownload(std::optional<SyncRequest> request, SyncStatus status) {
     auto item = std::make_shared<SyncQueueItem>(SyncQueueItem{std::move(request), status});
+    // What a job cut short left goes first: this job's rows may be judged by
+    // cursors that the rows still missing would have held back.
+    queueKeptDownloads();
     m_queue.append(item);
-    if (!m_running) {
-        setRunning(true);
-        QCoro::connect(processDownloadQueue(), this, [] {});
-    }
+    startWorker();
     co_await awaitCompletion(item->completion);
+}
+
+void SyncService::startWorker() {
+    if (m_running || m_queue.isEmpty())
+        return;
+    setRunning(true);
+    QCoro::connect(processDownloadQueue(), this, [] {});
+}
+
+int SyncService::queueKeptDownloads() {
+    QSet<QString> queued;
+    for (const auto &item : std::as_const(m_queue)) {
+        if (!item->keptAs.isEmpty())
+            queued.insert(item->keptAs);
+        else if (item->request)
+            queued.insert(DownloadJournal::textOf(*item->request, int(item->status)));
+    }
+    int added = 0;
+    for (DownloadJournal::Kept &kept : DownloadJournal::appData().kept()) {
+        if (queued.contains(kept.text))
+            continue;
+        const bool known = kept.status >= int(SyncStatus::loading) && kept.status <= int(SyncStatus::done);
+        auto item = std::make_shared<SyncQueueItem>(SyncQueueItem{
+            std::move(kept.request), known ? SyncStatus(kept.status) : SyncStatus::downloadingBooks});
+        item->keptAs = kept.text;
+        m_queue.append(item);
+        queued.insert(kept.text);
+        ++added;
+    }
+    if (added > 0)
+        qCDebug(lcSync).noquote() << QStringLiteral("%1 downloads cut short are sent again").arg(added);
+    return added;
+}
+
+void SyncService::resumeKeptDownloads() {
+    if (queueKeptDownloads() > 0)
+        startWorker();
 }
 
 QCoro::Task<void> SyncService::processDownloadQueue() {
@@ -184,6 +211,7 @@ QCoro::Task<void> SyncService::processDownloadQueue() {
             // A reset may have emptied the queue meanwhile.
             m_queue.removeOne(item);
         }
+        failedInRun = std::exchange(m_buildFailedInRun, false) || failedInRun;
         // After a reset nothing more is asked for or written until a new job comes.
         if (!lastCancelled)
             co_await closingSteps(!failedInRun, m_generation);
@@ -199,7 +227,11 @@ QCoro::Task<void> SyncService::processDownloadQueue() {
 QCoro::Task<void> SyncService::closingSteps(bool prune, quint64 generation) {
     QPointer<SyncService> self(this);
     const auto stillWanted = [self, generation] { return self && self->m_generation == generation; };
-    if (prune) {
+    if (prune && DownloadJournal::appData().hasKept()) {
+        // Rows stored by a download that is still to be completed may yet get
+        // their lines: pruning them now would lose them.
+        qCDebug(lcSync) << "Pruning skipped: a download cut short is still to be completed";
+    } else if (prune) {
         try {
             co_await pruneOrphanedLines(*m_database);
             if (stillWanted())
@@ -229,9 +261,16 @@ QCoro::Task<SyncService::JobOutcome> SyncService::runJob(std::shared_ptr<SyncQue
         const SyncRequest request = item->request.value_or(m_lastRequest);
         setProgress(0.0);
         if (!request.empty()) {
+            // Kept before the first page is asked for, so that a cut at any page
+            // leaves it to be sent again.
+            if (item->keptAs.isEmpty()) {
+                const QString text = DownloadJournal::textOf(request, int(item->status));
+                if (DownloadJournal::appData().keep(text))
+                    item->keptAs = text;
+            }
             const QSet<QString> targets = requestedObjects(request);
             const OrderedJson requestList(request);
-            QJsonObject answer = co_await postSyncRequest(*apiClient(), false, requestList, 1);
+            QJsonObject answer = co_await sendSyncRequest(*apiClient(), false, requestList, 1);
             if (!stillWanted())
                 co_return JobOutcome::cancelled;
             const Page first = readAnswer(answer, 1, true);
@@ -241,7 +280,7 @@ QCoro::Task<SyncService::JobOutcome> SyncService::runJob(std::shared_ptr<SyncQue
             qint64 page = first.page;
             setProgress(progressOf(page, first.pages));
             while (page < first.pages) {
-                answer = co_await postSyncRequest(*apiClient(), false, requestList, int(page + 1));
+                answer = co_await sendSyncRequest(*apiClient(), false, requestList, int(page + 1));
                 if (!stillWanted())
                     co_return JobOutcome::cancelled;
                 const Page next = readAnswer(answer, page + 1, false);
@@ -252,6 +291,10 @@ QCoro::Task<SyncService::JobOutcome> SyncService::runJob(std::shared_ptr<SyncQue
                 setProgress(progressOf(page, first.pages));
                 emit changed();
             }
+            co_await recordCompleteSets(request);
+            if (!stillWanted())
+                co_return JobOutcome::cancelled;
+            DownloadJournal::appData().release(item->keptAs);
         }
         item->completion->succeed();
         emit notice(localizationsOf().text(Message::DownloadComplete), QString());
@@ -268,37 +311,65 @@ QCoro::Task<SyncService::JobOutcome> SyncService::runJob(std::shared_ptr<SyncQue
     co_return JobOutcome::failed;
 }
 
-QCoro::Task<void> SyncService::checkForSyncUpdates() {
-    QPointer<SyncService> self(this);
-    const quint64 generation = m_generation;
+QCoro::Task<void> SyncService::recordCompleteSets(SyncRequest request) {
+    // Only spares the request builders a full fetch they would otherwise repeat:
+    // a failure here does not fail the job.
     try {
-        SyncRequest request = co_await getSyncRequest(*m_database);
-        if (!self || generation != m_generation)
-            co_return;
-        setLastRequest(std::move(request));
-        const QJsonObject answer =
-            co_await postSyncRequest(*apiClient(), true, OrderedJson(m_lastRequest), 1);
-        if (!self || generation != m_generation)
-            co_return;
-        if (answer.contains(QLatin1String("total"))) {
-            const std::optional<qint64> total = integerOf(answer.value(QLatin1String("total")));
-            if (!total)
-                throw AppError(QStringLiteral("The answer's total is not a whole number"));
-            qCDebug(lcSync).noquote() << "# of updates from sync request: " + QString::number(*total);
-            setUpdateCount(*total);
-            emit changed();
+        const QPointer<AppDatabase> db(m_database);
+        for (const auto &[table, key] : completeSetsOf(request)) {
+            const QString state = co_await bookStateForKey(stillOpen(db), key);
+            if (!state.isEmpty())
+                DownloadJournal::appData().recordComplete(table, key, state);
         }
+    } catch (const std::exception &error) {
+        qCDebug(lcSync).noquote() << "The complete downloads could not be noted: " + errorText(error);
+    }
+}
+
+QCoro::Task<void> SyncService::checkForSyncUpdates() {
+    try {
+        co_await checkForSyncUpdatesOrFail();
     } catch (const std::exception &error) {
         qCDebug(lcSync).noquote() << "An error occurred checking for sync update: " + errorText(error);
     }
 }
 
-QCoro::Task<void> SyncService::downloadBooks(QStringList keys, bool full) {
+QCoro::Task<void> SyncService::checkForSyncUpdatesOrFail() {
     QPointer<SyncService> self(this);
     const quint64 generation = m_generation;
+    SyncRequest request = co_await getSyncRequest(*m_database);
+    if (!self || generation != m_generation)
+        throw AppError(cancelledMessage);
+    setLastRequest(std::move(request));
+    const QJsonObject answer = co_await sendSyncRequest(*apiClient(), true, OrderedJson(m_lastRequest), 1);
+    if (!self || generation != m_generation)
+        throw AppError(cancelledMessage);
+    if (!answer.contains(QLatin1String("total")))
+        throw AppError(QStringLiteral("The answer has no count of updates"));
+    const std::optional<qint64> total = wholeNumberOf(answer.value(QLatin1String("total")));
+    if (!total)
+        throw AppError(QStringLiteral("The answer's total is not a whole number"));
+    qCDebug(lcSync).noquote() << "# of updates from sync request: " + QString::number(*total);
+    setUpdateCount(*total);
+    emit changed();
+}
+
+QCoro::Task<void> SyncService::downloadBooks(QStringList keys, bool full) {
     try {
-        const auto stillWanted = [self, generation] { return self && self->m_generation == generation; };
-        SyncRequest request = co_await getBookContentsSyncForBooks(*m_database, keys, full);
+        co_await downloadBooksOrFail(std::move(keys), full);
+    } catch (const std::exception &error) {
+        qCDebug(lcSync).noquote() << "An error occurred downloading books " + errorText(error);
+    }
+}
+
+QCoro::Task<void> SyncService::downloadBooksOrFail(QStringList keys, bool full) {
+    QPointer<SyncService> self(this);
+    const quint64 generation = m_generation;
+    const auto stillWanted = [self, generation] { return self && self->m_generation == generation; };
+    SyncRequest request;
+    std::exception_ptr failure;
+    try {
+        request = co_await bookContentsSyncForBooks(*m_database, keys, full);
         if (!stillWanted())
             throw AppError(cancelledMessage);
         request = joined(std::move(request), co_await getSectionsSyncForBooks(*m_database, keys, full));
@@ -307,10 +378,77 @@ QCoro::Task<void> SyncService::downloadBooks(QStringList keys, bool full) {
         request = joined(std::move(request), co_await getResponsesSyncForBooks(*m_database, keys, full));
         if (!stillWanted())
             throw AppError(cancelledMessage);
-        co_await enqueueDownload(std::move(request), SyncStatus::downloadingBooks);
-    } catch (const std::exception &error) {
-        qCDebug(lcSync).noquote() << "An error occurred downloading books " + errorText(error);
+    } catch (...) {
+        failure = std::current_exception();
     }
+    // A request that could not be built in full is not sent in part (sections
+    // and responses without their lines would be pruned): the download fails as
+    // a job does, with its notice, and this run prunes nothing.
+    if (failure && stillWanted()) {
+        qCDebug(lcSync).noquote() << "An error occurred requesting sync: " + errorTextOf(failure);
+        if (m_running)
+            m_buildFailedInRun = true;
+        emit notice(localizationsOf().text(Message::ErrorDownloadingBook), QString());
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    co_await enqueueDownload(std::move(request), SyncStatus::downloadingBooks);
+}
+
+QCoro::Task<void> SyncService::downloadAllOrFail() {
+    // Two awaits in one conditional expression break GCC 12's coroutines.
+    QList<BookData> rows;
+    if (appDataStore()->isPrivileged())
+        rows = co_await selectAllBooks(*m_database);
+    else
+        rows = co_await selectReleasedBooks(*m_database);
+    QStringList keys;
+    for (const BookData &row : std::as_const(rows)) {
+        // One row without a key must not keep every other book from coming.
+        if (!row.table()) {
+            qCDebug(lcSync).noquote() << "A listed book without a key is left out: " + row.toString();
+            continue;
+        }
+        keys += *row.table();
+    }
+    co_await downloadBooksOrFail(std::move(keys), false);
+}
+
+QCoro::Task<void> SyncService::logged(QCoro::Task<void> work, QString logPrefix) {
+    std::exception_ptr failure;
+    try {
+        co_await std::move(work);
+    } catch (const std::exception &error) {
+        qCDebug(lcSync).noquote() << logPrefix + errorText(error);
+        failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+ActionStatus *SyncService::startDownloadBooks(const QStringList &keys, bool full) {
+    auto *status = new ActionStatus();
+    status->track(
+        logged(downloadBooksOrFail(keys, full), QStringLiteral("An error occurred downloading books ")));
+    return status;
+}
+
+ActionStatus *SyncService::startBookDownload(const QString &key) {
+    return startDownloadBooks({key}, true);
+}
+
+void SyncService::startDownloadAll() {
+    m_downloadAll->track(logged(downloadAllOrFail(), QStringLiteral("An error occurred downloading books ")));
+}
+
+void SyncService::startSyncUpdateCheck() {
+    m_updateCheck->track(
+        logged(checkForSyncUpdatesOrFail(), QStringLiteral("An error occurred checking for sync update: ")));
+}
+
+void SyncService::startUpdateDownload() {
+    // The worker logs a failed job itself.
+    m_updateDownload->track(enqueueDownload());
 }
 
 QCoro::Task<void> SyncService::ensureInternalTablesDownload() {
@@ -377,6 +515,8 @@ void SyncService::clearDownloadQueue() {
     ++m_generation;
     const auto removed = std::exchange(m_queue, {});
     m_readingsPending.reset();
+    m_buildFailedInRun = false;
+    DownloadJournal::appData().dropKept();
     const auto cancelled = std::make_exception_ptr(AppError(cancelledMessage));
     for (const auto &item : removed)
         item->completion->fail(cancelled);
@@ -460,11 +600,6 @@ QCoro::Task<bool> SyncService::hasRows(QString table) {
 }
 
 SyncService *syncService() {
-    Services &services = Services::global();
-    if (auto *service = services.find<SyncService>())
-        return service;
-    auto *database = services.find<AppDatabase>();
-    if (!database)
-        database = services.put(std::make_unique<AppDatabase>());
-    return services.put(std::make_unique<SyncService>(database));
+    return Services::global().obtain<SyncService>(
+        [] { return std::make_unique<SyncService>(appDatabase()); });
 }

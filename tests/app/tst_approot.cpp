@@ -2,8 +2,10 @@
 #include "app/navigator.h"
 #include "app/qmlplugins.h"
 #include "core/keyvaluestore.h"
+#include "core/qmlmodule.h"
 #include "core/services.h"
 #include "l10n/localizations.h"
+#include "settings/fontregistry.h"
 #include "settings/settingscontroller.h"
 #include "support/awaitsync.h"
 
@@ -59,7 +61,7 @@ private slots:
 
     void themeModeChoosesTheColours() {
         openStores();
-        auto *root = AppRoot::instance();
+        auto *root = appRoot();
         auto *settings = settingsController();
         QSignalSpy changes(root, &AppRoot::themeChanged);
         // "system" without a desktop portal answering: the light palette of this platform.
@@ -91,16 +93,34 @@ private slots:
         QFETCH(QString, catalog);
         QFETCH(bool, rightToLeft);
         openStores();
-        auto *root = AppRoot::instance();
+        auto *root = appRoot();
         const LanguageDescriptor descriptor{LANGUAGES(language)};
         settingsController()->setMainLanguage(descriptor);
-        QCOMPARE(Localizations::instance()->catalog()->localeName(), catalog);
+        QCOMPARE(localizations()->catalog()->localeName(), catalog);
         QCOMPARE(root->rightToLeft(), rightToLeft);
         QCOMPARE(root->locale().textDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         QCOMPARE(root->fontFamily(), descriptor.fontFamily());
         QCOMPARE(root->textTheme().bodyLarge.fontFamily,
                  descriptor.fontFamily().isEmpty() ? defaultSerifFamily() : descriptor.fontFamily());
-        QCOMPARE(root->title(), Localizations::instance()->catalog()->text(Message::AppTitle));
+        QCOMPARE(root->title(), localizations()->catalog()->text(Message::AppTitle));
+    }
+
+    void interfaceFontGoesThroughTheFontRegistry() {
+        QStringList installed;
+        for (const LanguageDescriptor &language : allLanguages())
+            installed.append(language.fontFamily());
+        const QString arabic = LanguageDescriptor(LANGUAGES::ar).fontFamily();
+        installed.removeAll(arabic);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Font family " + arabic +
+                                                      " is not installed; using Fallback Sans instead"));
+        Services::global().put(std::make_unique<FontRegistry>(installed, "Fallback Sans"));
+        openStores();
+        auto *root = appRoot();
+        settingsController()->setMainLanguage(LanguageDescriptor(LANGUAGES::ar));
+        QCOMPARE(root->fontFamily(), QString("Fallback Sans"));
+        QCOMPARE(root->textTheme().bodyLarge.fontFamily, QString("Fallback Sans"));
+        settingsController()->setMainLanguage(LanguageDescriptor(LANGUAGES::th));
+        QCOMPARE(root->fontFamily(), LanguageDescriptor(LANGUAGES::th).fontFamily());
     }
 
     void storedMainLanguageHoldsFromTheStart() {
@@ -109,13 +129,13 @@ private slots:
         // The controller loads before the frame, as start-up does it.
         settingsController();
         AppRoot root(appData);
-        QCOMPARE(Localizations::instance()->catalog()->localeName(), "zh_Hant");
+        QCOMPARE(localizations()->catalog()->localeName(), "zh_Hant");
     }
 
     void arabicFlipsTheRunningFrameInPlace() {
         openStores();
         QQmlApplicationEngine engine;
-        engine.load(QUrl("qrc:/Velmora/App/Main.qml"));
+        engine.load(qmlModuleFile(u"Velmora.App", u"Main.qml"));
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         QVERIFY(window);
         window->resize(1000, 700);
@@ -123,25 +143,26 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto *stack = window->findChild<QQuickItem *>("frameStack");
         QVERIFY(stack);
-        Navigator::instance()->open("/book/12-psalms/3-matins?lineID=7");
+        navigator()->open("/settings");
         QTRY_COMPARE(stack->property("busy").toBool(), false);
         auto *page = qvariant_cast<QQuickItem *>(stack->property("currentItem"));
         QVERIFY(page);
-        auto *label = page->findChild<QQuickItem *>("locationLabel");
+        // The screen's title, in the type scale's title-large style.
+        auto *label = page->findChild<QQuickItem *>("screenTitle");
         QVERIFY(label);
-        QCOMPARE(AppRoot::instance()->windowWidth(), 1000.0);
-        QCOMPARE(label->property("font").value<QFont>().pixelSize(), qRound(24 * 1.3));
+        QCOMPARE(appRoot()->windowWidth(), 1000.0);
+        QCOMPARE(label->property("font").value<QFont>().pixelSize(), qRound(22 * 1.3));
         auto *back = page->findChild<QQuickItem *>("backButton");
         QVERIFY(back);
         const auto backOnTheRight = [&] { return back->mapToScene(QPointF(0, 0)).x() > window->width() / 2; };
         QVERIFY(!backOnTheRight());
 
         settingsController()->setMainLanguage(LanguageDescriptor(LANGUAGES::ar));
-        QCOMPARE(Localizations::instance()->catalog()->localeName(), "ar");
-        QCOMPARE(window->title(), Localizations::instance()->catalog()->text(Message::AppTitle));
+        QCOMPARE(localizations()->catalog()->localeName(), "ar");
+        QCOMPARE(window->title(), localizations()->catalog()->text(Message::AppTitle));
         // Mirrored: the back button moves to the right-hand end of the bar.
         QTRY_VERIFY(backOnTheRight());
-        QVERIFY(AppRoot::instance()->rightToLeft());
+        QVERIFY(appRoot()->rightToLeft());
         QCOMPARE(label->property("font").value<QFont>().family(),
                  LanguageDescriptor(LANGUAGES::ar).fontFamily());
         // The same stack and the same page: nothing was rebuilt.

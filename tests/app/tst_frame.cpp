@@ -1,14 +1,16 @@
 #include "app/qmlplugins.h"
 #include "core/keyvaluestore.h"
 #include "core/services.h"
+#include "data/appdatabase.h"
 #include "support/awaitsync.h"
+#include "support/psalmsbook.h"
 
-#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
-// The frame's QML under Qt Quick Test, over stores in a temporary folder: an
-// "appData" without "isFirstLaunch", so the first route is the introduction.
+// The frame's QML under Qt Quick Test, over stores and a library in a temporary
+// folder: an "appData" without "isFirstLaunch", so the first route is the
+// introduction.
 class FrameSetup : public QObject {
     Q_OBJECT
 
@@ -17,9 +19,10 @@ public slots:
         Services::global().put(std::make_unique<KeyValueStores>(m_dir.filePath("config")));
         awaitSync(openKeyValueBox("preferences"));
         awaitSync(openKeyValueBox("appData"));
+        // The reader's routes open their books from here: book 12 only.
+        auto *database = Services::global().put(std::make_unique<AppDatabase>(m_dir.filePath("app.db")));
+        fillFixture(*database, psalmsBook());
     }
-    // The static module's qmldir lies in the resources, under qrc:/Velmora/App.
-    void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
     void cleanupTestCase() { Services::global().clear(); }
 
 private:

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,17 @@ private:
     QTemporaryDir m_dir;
 
     [[nodiscard]] QString socketPath() const { return m_dir.filePath("velmora.links"); }
+
+    // The real program, in a home of its own, meeting the others in m_dir.
+    [[nodiscard]] QProcessEnvironment programEnvironment(const QTemporaryDir &home) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        environment.insert("XDG_RUNTIME_DIR", m_dir.path());
+        environment.insert("VELMORA_WEB_ADDRESS", "https://app.velmora.example");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return environment;
+    }
 
     // Sends raw bytes as a later launch would and returns the answer line.
     QByteArray send(const QByteArray &bytes) {
@@ -53,21 +65,15 @@ private slots:
     void aLaterProcessHandsItsLinkOverAndExits() {
         LinkSource source;
         InstanceChannel channel(socketPath());
+        QVERIFY(channel.tryClaim());
         QVERIFY(channel.listen(&source, DeploymentSettings::current().webAddress));
         QSignalSpy links(&source, &LinkSource::linkReceived);
         QSignalSpy activations(&source, &LinkSource::activationRequested);
 
-        // The real program, in a home of its own: it must not get as far as the
-        // database or the stores.
+        // The real program: it must not get as far as the database or the stores.
         QTemporaryDir home;
         QProcess later;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.path());
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("XDG_RUNTIME_DIR", m_dir.path());
-        environment.insert("VELMORA_WEB_ADDRESS", "https://app.velmora.example");
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        later.setProcessEnvironment(environment);
+        later.setProcessEnvironment(programEnvironment(home));
         later.start(VELMORA_EXECUTABLE, {"--unknown-option", "vmr://book/12-x"});
         QVERIFY(later.waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(links.count(), 1, 10000);
@@ -102,6 +108,7 @@ private slots:
         QFETCH(int, links);
         LinkSource source;
         InstanceChannel channel(socketPath());
+        QVERIFY(channel.tryClaim());
         QVERIFY(channel.listen(&source, DeploymentSettings::current().webAddress));
         QSignalSpy received(&source, &LinkSource::linkReceived);
         QCOMPARE(send(bytes), answer);
@@ -121,21 +128,134 @@ private slots:
         {
             LinkSource source;
             InstanceChannel first(socketPath());
+            QVERIFY(first.tryClaim());
             QVERIFY(first.listen(&source, {}));
         }
-        // A crashed process leaves its socket file behind.
+        // A crashed process leaves its socket file (and its lock file) behind.
         QFile stale(socketPath());
         if (!stale.exists())
             QVERIFY(stale.open(QIODevice::WriteOnly));
         InstanceChannel channel(socketPath());
         QVERIFY(!channel.handOver("vmr://book/1", 500));
+        QVERIFY(channel.tryClaim());
         LinkSource source;
         QVERIFY(channel.listen(&source, {}));
         QVERIFY(channel.handOver("vmr://book/1", 500));
     }
 
+    // The lock decides, not the socket: while one holds it, no other claims it.
+    void aLiveInstanceKeepsTheLockAndTheSocket() {
+        QCOMPARE(claimPrimaryInstance({"velmora"}, socketPath()), InstanceRole::primary);
+        InstanceChannel later(socketPath());
+        QVERIFY(!later.tryClaim());
+        QVERIFY(later.handOver("vmr://book/1", 500));
+        QVERIFY(Services::global().find<InstanceChannel>()->isListening());
+        // The holder's end lets go of it.
+        Services::global().clear();
+        QVERIFY(later.tryClaim());
+    }
+
+    void aHolderThatTakesNoLinksIsNotJoined() {
+        InstanceChannel holder(socketPath());
+        QVERIFY(holder.tryClaim());
+        QCOMPARE(claimPrimaryInstance({"velmora", "vmr://book/2"}, socketPath(), 300),
+                 InstanceRole::unanswered);
+        QVERIFY(!Services::global().find<LinkSource>());
+    }
+
+    // One limit, on the form that is handed over: what a launch takes, the running
+    // instance takes too (a long Coptic or Arabic title is nine characters a letter).
+    void aLinkIsTakenAtHandOverWhenItIsTakenAtLaunch_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("taken");
+        const QString book = QStringLiteral("vmr://book/12-");
+        QTest::newRow("a Coptic title") << book + QString(20, QChar(0x2C81)) << true;
+        QTest::newRow("a long Arabic title")
+            << book + QString(400, QChar(0x0628)) + "/3-matins?lineID=7" << true;
+        QTest::newRow("too long, encoded") << book + QString(800, QChar(0x0628)) << false;
+    }
+    void aLinkIsTakenAtHandOverWhenItIsTakenAtLaunch() {
+        QFETCH(QString, link);
+        QFETCH(bool, taken);
+        const QString webAddress = DeploymentSettings::current().webAddress;
+        if (!taken)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Refused a link of \\d+ characters"));
+        const auto atLaunch = linkFromArgument(link, webAddress);
+        QCOMPARE(atLaunch.has_value(), taken);
+        if (!taken)
+            return;
+        LinkSource source;
+        InstanceChannel channel(socketPath());
+        QVERIFY(channel.tryClaim());
+        QVERIFY(channel.listen(&source, webAddress));
+        QSignalSpy received(&source, &LinkSource::linkReceived);
+        QCOMPARE(send(atLaunch->toString(QUrl::FullyEncoded).toUtf8() + '\n'), QByteArray("ok\n"));
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(received.first().first().toUrl(), *atLaunch);
+    }
+
+    // Launches at the same moment: exactly one becomes the running instance, and
+    // it follows every launch's link, those handed over while it was still
+    // starting too.
+    void twentyLaunchesAtOnceLeaveOneInstanceWithEveryLink() {
+#ifdef QT_NO_DEBUG_OUTPUT
+        QSKIP("reads the link handler's debug lines, which this build leaves out");
+#endif
+        constexpr int launches = 20;
+        QTemporaryDir home;
+        QProcessEnvironment environment = programEnvironment(home);
+        environment.insert("QT_QUICK_BACKEND", "software");
+        // Nothing listens there: the running instance's first sync fails at once.
+        environment.insert("VELMORA_ENDPOINT", "http://127.0.0.1:9/api/index.php");
+        environment.insert("QT_LOGGING_RULES", "*.debug=false;velmora.app.debug=true");
+        std::vector<std::unique_ptr<QProcess>> programs;
+        QList<QByteArray> errors(launches);
+        const auto linkOf = [](int i) { return QStringLiteral("vmr://book/%1-launch").arg(i); };
+        for (int i = 0; i < launches; ++i) {
+            programs.push_back(std::make_unique<QProcess>());
+            QProcess *program = programs.back().get();
+            program->setProcessEnvironment(environment);
+            connect(program, &QProcess::readyReadStandardError, this,
+                    [program, &errors, i] { errors[i] += program->readAllStandardError(); });
+        }
+        for (int i = 0; i < launches; ++i)
+            programs[i]->start(VELMORA_EXECUTABLE, {linkOf(i)});
+
+        const auto running = [&] {
+            QList<int> indexes;
+            for (int i = 0; i < launches; ++i) {
+                if (programs[i]->state() != QProcess::NotRunning)
+                    indexes.append(i);
+            }
+            return indexes;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(running().size() == 1, 60000);
+        const int primary = running().first();
+        const auto followed = [&](int i) {
+            return errors[primary].count("Received URI: " + linkOf(i).toUtf8() + '\n');
+        };
+        const auto followedAll = [&] {
+            for (int i = 0; i < launches; ++i) {
+                if (followed(i) != 1)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(followedAll(), errors[primary].constData(), 30000);
+        QCOMPARE(running(), QList<int>{primary});
+        for (int i = 0; i < launches; ++i) {
+            if (i == primary)
+                continue;
+            QCOMPARE(programs[i]->exitStatus(), QProcess::NormalExit);
+            QVERIFY2(programs[i]->exitCode() == 0, errors[i].constData());
+            QVERIFY(!errors[i].contains("Received URI"));
+        }
+        programs[primary]->kill();
+        QVERIFY(programs[primary]->waitForFinished(10000));
+    }
+
     void theFirstProcessClaimsTheSocketAndKeepsItsLaunchLink() {
-        QVERIFY(claimPrimaryInstance({"velmora", "vmr://book/9"}, socketPath()));
+        QCOMPARE(claimPrimaryInstance({"velmora", "vmr://book/9"}, socketPath()), InstanceRole::primary);
         auto *source = Services::global().find<LinkSource>();
         QVERIFY(source);
         QCOMPARE(source->takeInitialLink(), std::optional<QUrl>(QUrl("vmr://book/9")));

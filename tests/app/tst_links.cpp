@@ -92,15 +92,15 @@ private slots:
 #ifdef QT_NO_DEBUG_OUTPUT
         QSKIP("release builds compile the debug lines out");
 #endif
-        auto *handler = DeepLinkHandler::instance();
-        Navigator::instance()->start("/");
+        auto *handler = deepLinkHandler();
+        navigator()->start("/");
         QTest::ignoreMessage(QtDebugMsg, "Received URI: vmr://book");
         QTest::ignoreMessage(QtDebugMsg, "Could not parse URI: vmr://book");
         handler->handleIncomingLink(QUrl("vmr://book"));
         QTest::ignoreMessage(QtDebugMsg, "Received URI: vmr://book/12-x?lineID=7");
         QTest::ignoreMessage(QtDebugMsg, "Navigating to: /book/12-x?lineID=7");
         handler->handleIncomingLink(QUrl("vmr://book/12-x?lineID=7"));
-        QCOMPARE(Navigator::instance()->currentLocation(), "/book/12-x?lineID=7");
+        QCOMPARE(navigator()->currentLocation(), "/book/12-x?lineID=7");
     }
 
     void buildsBookLinkPaths_data() {
@@ -176,14 +176,14 @@ private slots:
 
     void launchLinkOpensOnceAfterTheFrameExists() {
         Services::global().put(std::make_unique<LinkSource>(QUrl("vmr://book/12-x/3-matins?lineID=7")));
-        auto *navigator = Navigator::instance();
-        QSignalSpy pushes(navigator, &Navigator::pushRequested);
-        auto *handler = DeepLinkHandler::instance();
+        Navigator *shown = navigator();
+        QSignalSpy pushes(shown, &Navigator::pushRequested);
+        auto *handler = deepLinkHandler();
         awaitSync(handler->initDeepLinks());
         QCOMPARE(pushes.count(), 0); // no frame yet: the link waits
         // A second set-up (the frame's, in the original flow) must not open it again.
         awaitSync(handler->initDeepLinks());
-        navigator->start("/");
+        shown->start("/");
         QCOMPARE(pushes.count(), 2);
         QCOMPARE(pushes.at(0).at(1).toString(), "/");
         QCOMPARE(pushes.at(1).at(1).toString(), "/book/12-x/3-matins?lineID=7");
@@ -193,22 +193,37 @@ private slots:
 
     void linksArrivingLaterAreFollowedInOrderUntilStopped() {
         auto *source = Services::global().put(std::make_unique<LinkSource>());
-        auto *navigator = Navigator::instance();
-        auto *handler = DeepLinkHandler::instance();
+        Navigator *shown = navigator();
+        auto *handler = deepLinkHandler();
         awaitSync(handler->initDeepLinks());
         QVERIFY(handler->isHandlingLinks());
         source->deliver(QUrl("vmr://book/1-a")); // before the frame: queued
         source->deliver(QUrl("vmr://book/2-b"));
-        navigator->start("/");
-        QCOMPARE(navigator->depth(), 3);
-        QCOMPARE(navigator->currentLocation(), "/book/2-b");
+        shown->start("/");
+        QCOMPARE(shown->depth(), 3);
+        QCOMPARE(shown->currentLocation(), "/book/2-b");
         source->deliver(QUrl("vmr://book/2-b")); // the route already showing
         source->deliver(QUrl("vmr://section/3-matins"));
-        QCOMPARE(navigator->depth(), 3);
+        QCOMPARE(shown->depth(), 3);
         handler->stopLinkHandling();
         QVERIFY(!handler->isHandlingLinks());
         source->deliver(QUrl("vmr://book/4-d"));
-        QCOMPARE(navigator->currentLocation(), "/book/2-b");
+        QCOMPARE(shown->currentLocation(), "/book/2-b");
+    }
+
+    // Later launches may hand their links over before start-up follows the source.
+    void linksThatArriveBeforeTheHandlerFollowsAreKept() {
+        auto *source = Services::global().put(std::make_unique<LinkSource>(QUrl("vmr://book/1-a")));
+        source->deliver(QUrl("vmr://book/2-b"));
+        source->deliver(QUrl("vmr://book/3-c"));
+        Navigator *frame = navigator();
+        awaitSync(deepLinkHandler()->initDeepLinks());
+        QVERIFY(source->takePendingLinks().isEmpty());
+        frame->start("/");
+        QStringList locations;
+        for (const RouteMatch &match : frame->stack())
+            locations.append(match.location);
+        QCOMPARE(locations, QStringList({"/", "/book/1-a", "/book/2-b", "/book/3-c"}));
     }
 
     void commandLineTakesOnlyOurLinks_data() {
@@ -231,7 +246,7 @@ private slots:
         QTest::newRow("file") << QStringList{program, "file:///etc/passwd"} << "";
         QTest::newRow("plain path") << QStringList{program, "/book/12"} << "";
         QTest::newRow("control character") << QStringList{program, "vmr://book/1\n"} << "";
-        QTest::newRow("overlong") << QStringList{program, "vmr://book/" + QString(3000, 'a')} << "";
+        QTest::newRow("overlong") << QStringList{program, "vmr://book/" + QString(5000, 'a')} << "";
         QTest::newRow("not strictly a URL") << QStringList{program, "vmr://book/1 2"} << "";
     }
     void commandLineTakesOnlyOurLinks() {

@@ -81,11 +81,13 @@ private slots:
         QVERIFY(service.registerService("org.freedesktop.portal.Desktop"));
 
         SystemColorScheme system(connection());
+        QSignalSpy answered(&system, &SystemColorScheme::portalAnswered);
         const auto expected = scheme == 1   ? SystemColorScheme::PortalPreference::dark
                               : scheme == 2 ? SystemColorScheme::PortalPreference::light
                                             : SystemColorScheme::PortalPreference::none;
-        if (expected != SystemColorScheme::PortalPreference::none)
-            QTRY_COMPARE(system.portalPreference(), expected);
+        // Judged once the portal's answer is in, not before it could arrive.
+        QTRY_COMPARE(answered.count(), 1);
+        QCOMPARE(system.portalPreference(), expected);
         QCOMPARE(system.dark(), dark);
 
         service.unregisterService("org.freedesktop.portal.Desktop");
@@ -117,7 +119,9 @@ private slots:
 
     void withoutAPortalThePaletteDecides() {
         SystemColorScheme system(connection());
-        QTest::qWait(50);
+        QSignalSpy answered(&system, &SystemColorScheme::portalAnswered);
+        // The bus answers that no portal is there.
+        QTRY_COMPARE(answered.count(), 1);
         QCOMPARE(system.portalPreference(), SystemColorScheme::PortalPreference::none);
         QVERIFY(!system.dark());
 

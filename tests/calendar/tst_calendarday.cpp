@@ -2,10 +2,37 @@
 #include "calendar/calendartestformat.h"
 #include "calendar/lectionaryday.h"
 
+#include "l10n/localizations.h"
+
 #include <QLoggingCategory>
 #include <QTest>
 
+#include <ctime>
+
 namespace {
+
+// The local time zone of the process for one test, the previous one restored after.
+class LocalZone {
+public:
+    explicit LocalZone(const QByteArray &zone)
+        : m_previous(qgetenv("TZ")), m_wasSet(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone() {
+        if (m_wasSet)
+            qputenv("TZ", m_previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    LocalZone(const LocalZone &) = delete;
+    LocalZone &operator=(const LocalZone &) = delete;
+
+private:
+    QByteArray m_previous;
+    bool m_wasSet;
+};
 
 CalendarDay computedDay(const QDate &date) {
     CalendarDay day = CalendarDay::ofDate(date);
@@ -96,6 +123,33 @@ private slots:
         QVERIFY(!CalendarDay::ofDate(QDate(2024, 2, 26)).isSunday());
         QCOMPARE(sunday.gregorianDateTime(), QDateTime(QDate(2024, 2, 25), QTime(0, 0)));
         QCOMPARE(sunday.gregorianDateTime().timeSpec(), Qt::LocalTime);
+    }
+
+    // On these days the clocks go from 23:59:59 straight to 01:00: the day's
+    // date-time is its first moment that exists.
+    void dateTimeOfADayWithoutMidnight_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("firstMoment");
+        QTest::newRow("Cairo, last Friday of April")
+            << QByteArray("Africa/Cairo") << QDate(2024, 4, 26) << QTime(1, 0);
+        QTest::newRow("Santiago, first Sunday of September")
+            << QByteArray("America/Santiago") << QDate(2024, 9, 8) << QTime(1, 0);
+        QTest::newRow("Cairo, an ordinary day")
+            << QByteArray("Africa/Cairo") << QDate(2024, 4, 25) << QTime(0, 0);
+    }
+    void dateTimeOfADayWithoutMidnight() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, date);
+        QFETCH(QTime, firstMoment);
+        const LocalZone local(zone);
+        const QDateTime dateTime = CalendarDay::ofDate(date).gregorianDateTime();
+        QVERIFY(dateTime.isValid());
+        QCOMPARE(dateTime.date(), date);
+        QCOMPARE(dateTime.time(), firstMoment);
+        QCOMPARE(dateTime.timeSpec(), Qt::LocalTime);
+        // The date line's Gregorian half is there.
+        QVERIFY(!localizationsOf().dateLine(dateTime, QStringLiteral("x")).startsWith(u'\n'));
     }
 
     void emptyDayHasNoSeason() {

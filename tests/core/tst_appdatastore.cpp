@@ -42,6 +42,30 @@ private slots:
         QCOMPARE(made, 1);
     }
 
+    // A stored identifier of another form would be refused by the server on
+    // every request: a new one takes its place, and is kept.
+    void malformedIdentifierIsReplaced_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("not a digest") << "not-a-hash";
+        QTest::newRow("upper-case digits") << "6E9036F9D52B7AC8FAEA061C38033FFE";
+        QTest::newRow("one digit short") << "6e9036f9d52b7ac8faea061c38033ff";
+        QTest::newRow("one digit more") << "6e9036f9d52b7ac8faea061c38033ffe0";
+        QTest::newRow("empty") << "";
+    }
+
+    void malformedIdentifierIsReplaced() {
+        QFETCH(QString, stored);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("appData.json");
+        KeyValueStore::open("appData", path)->setString("baseHash", stored);
+        auto store = KeyValueStore::open("appData", path);
+        AppDataStore appData(store.get(), [] { return fixedUuid; });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not 32 lower-case hexadecimal digits"));
+        QCOMPARE(appData.installationBaseHash(), QStringLiteral("6e9036f9d52b7ac8faea061c38033ffe"));
+        QCOMPARE(KeyValueStore::open("appData", path)->getString("baseHash"),
+                 std::optional<QString>("6e9036f9d52b7ac8faea061c38033ffe"));
+    }
+
     void randomIdentifierIsThirtyTwoLowerCaseHexDigits() {
         QTemporaryDir dir;
         auto store = KeyValueStore::open("appData", dir.filePath("appData.json"));

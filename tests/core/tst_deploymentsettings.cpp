@@ -14,7 +14,7 @@ private slots:
         QFile file(conf);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[server]\nendpoint=https://file.example/api/index.php\nsigningConstant=fromTheFile12\n"
-                   "networkTimeoutMs=1234\n");
+                   "networkTimeoutMs=1234\nrequestDeadlineMs=5678\n");
         file.close();
 
         QProcessEnvironment environment;
@@ -23,14 +23,21 @@ private slots:
         QCOMPARE(settings.endpoint, QStringLiteral("http://127.0.0.1:9/api/index.php"));
         QCOMPARE(settings.signingConstant, QStringLiteral("fromTheFile12"));
         QCOMPARE(settings.networkTimeoutMs, 1234);
+        QCOMPARE(settings.requestDeadlineMs, 5678);
         QVERIFY(settings.contactAddress.size() >= 16);
         QVERIFY(settings.webAddress.startsWith("https://"));
     }
 
-    void invalidTimeoutFallsBack() {
+    void invalidTimeoutsFallBack() {
         QProcessEnvironment environment;
         environment.insert("VELMORA_NETWORK_TIMEOUT_MS", "soon");
-        QCOMPARE(DeploymentSettings::load("/nonexistent/velmora.conf", environment).networkTimeoutMs, 60000);
+        environment.insert("VELMORA_REQUEST_DEADLINE_MS", "0");
+        const DeploymentSettings settings =
+            DeploymentSettings::load("/nonexistent/velmora.conf", environment);
+        QCOMPARE(settings.networkTimeoutMs, 60000);
+        QCOMPARE(settings.requestDeadlineMs, 300000);
+        environment.insert("VELMORA_REQUEST_DEADLINE_MS", "90000");
+        QCOMPARE(DeploymentSettings::load("/nonexistent/velmora.conf", environment).requestDeadlineMs, 90000);
     }
 };
 

@@ -34,6 +34,45 @@ private slots:
         QFETCH(OrderedJson, value);
         QFETCH(QString, expected);
         QCOMPARE(value.toJson(), expected);
+        // What was written reads back equal, where JSON can say it.
+        if (expected != QLatin1String("null") && expected != QLatin1String("3"))
+            QCOMPARE(OrderedJson::fromJson(expected), std::optional<OrderedJson>(value));
+    }
+
+    void readsTextsInTheirKeyOrder_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written"); // empty: not JSON
+        QTest::newRow("keys out of alphabetical order")
+            << " {\"z\" : 1, \"a\":[ \"x\" ,null,true], \"m\":{\"b\":-2.5e3}}\n"
+            << "{\"z\":1,\"a\":[\"x\",null,true],\"m\":{\"b\":-2500}}";
+        QTest::newRow("escapes and a surrogate pair")
+            << "\"\\u0041\\/\\ud83d\\ude00\\n\"" << QStringLiteral("\"A/\U0001F600\\n\"");
+        QTest::newRow("integer beyond 64 bits") << "18446744073709551616"
+                                                << "18446744073709552000";
+        QTest::newRow("trailing comma") << "[1,]"
+                                        << "";
+        QTest::newRow("two values") << "1 2"
+                                    << "";
+        QTest::newRow("leading zero") << "01"
+                                      << "";
+        QTest::newRow("unquoted key") << "{a:1}"
+                                      << "";
+        QTest::newRow("raw line break in a text") << "\"a\nb\""
+                                                  << "";
+        QTest::newRow("unterminated") << "{\"a\":\"b"
+                                      << "";
+        QTest::newRow("too deep") << QString(100, u'[') + QString(100, u']') << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void readsTextsInTheirKeyOrder() {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        const std::optional<OrderedJson> value = OrderedJson::fromJson(text);
+        QCOMPARE(value.has_value(), !written.isEmpty());
+        if (value)
+            QCOMPARE(value->toJson(), written);
     }
 };
 

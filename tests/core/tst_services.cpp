@@ -14,7 +14,10 @@ struct Counter {
 };
 struct Other {
     explicit Other(QList<int> *destroyed) : destroyed(destroyed) {}
-    ~Other() { destroyed->append(-1); }
+    ~Other() {
+        if (destroyed)
+            destroyed->append(-1);
+    }
     QList<int> *destroyed;
 };
 } // namespace
@@ -52,6 +55,40 @@ private slots:
         Services services;
         services.putBuilder<Counter>([] { return std::make_unique<Counter>(3); });
         QCOMPARE(services.put(std::make_unique<Counter>(4))->value, 3);
+    }
+
+    void obtainMakesOnceAndSetsUpAfterRegistering() {
+        Services services;
+        int made = 0;
+        Counter *seenBySetUp = nullptr;
+        const auto obtain = [&] {
+            return services.obtain<Counter>(
+                [&] {
+                    ++made;
+                    return std::make_unique<Counter>(11);
+                },
+                [&](Counter *counter) {
+                    // The set-up finds the instance it sets up, not a second one.
+                    seenBySetUp = services.obtain<Counter>([] { return std::make_unique<Counter>(12); });
+                    QCOMPARE(seenBySetUp, counter);
+                });
+        };
+        Counter *first = obtain();
+        QCOMPARE(first->value, 11);
+        QCOMPARE(seenBySetUp, first);
+        seenBySetUp = nullptr;
+        QCOMPARE(obtain(), first);
+        QCOMPARE(made, 1);
+        QVERIFY(!seenBySetUp); // set up once only
+    }
+
+    void obtainTakesTheRegisteredBuilderOrInstance() {
+        Services services;
+        services.putBuilder<Counter>([] { return std::make_unique<Counter>(21); });
+        QCOMPARE(services.obtain<Counter>([] { return std::make_unique<Counter>(22); })->value, 21);
+        services.put(std::make_unique<Other>(nullptr));
+        Other *registered = services.find<Other>();
+        QCOMPARE(services.obtain<Other>([] { return std::make_unique<Other>(nullptr); }), registered);
     }
 
     void lookupOfUnknownTypeIsNull() {

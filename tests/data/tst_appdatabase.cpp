@@ -1,7 +1,9 @@
 #include "data/appdatabase.h"
 #include "support/awaitsync.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,40 @@ QStringList tablesIn(const QString &path) {
          connection.select("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"))
         names.append(*row.value("name").asText());
     return names;
+}
+
+QByteArray contentsOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray randomBytes(int size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(15);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+// A real database whose first page, the schema's, is overwritten after the
+// file header: the header (and the version in it) reads well, the schema not.
+QByteArray databaseWithDamagedSchema(const QString &scratch) {
+    {
+        SqlConnection connection(scratch);
+        connection.execute("CREATE TABLE book (id INTEGER PRIMARY KEY, english TEXT)");
+        connection.execute("INSERT INTO book VALUES (1, 'Psalmody')");
+        connection.execute("PRAGMA user_version = 9");
+    }
+    QByteArray bytes = contentsOf(scratch);
+    for (int i = 100; i < 400; ++i)
+        bytes[i] = char(0xA5);
+    return bytes;
 }
 
 qint64 intOf(const SqlRow &row, const QString &column) {
@@ -72,6 +108,77 @@ private slots:
         const QString first = failureOf(database.customStatement("SELECT 1"));
         QVERIFY(!first.isEmpty());
         QCOMPARE(failureOf(database.customSelect("SELECT 1")), first);
+    }
+
+    // The library is a copy of the server's: what SQLite cannot read is kept
+    // aside and a new, empty library starts, to be downloaded again.
+    void aDamagedFileIsSetAsideForANewLibrary_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("random bytes") << "random";
+        QTest::newRow("a text file") << "text";
+        QTest::newRow("a damaged schema") << "schema";
+    }
+    void aDamagedFileIsSetAsideForANewLibrary() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("app.db");
+        QByteArray damaged;
+        if (kind == "random")
+            damaged = randomBytes(8192);
+        else if (kind == "text")
+            damaged = "These are not the books you are looking for.\n";
+        else
+            damaged = databaseWithDamagedSchema(dir.filePath("scratch.db"));
+        writeFile(path, damaged);
+        QFile::remove(dir.filePath("scratch.db"));
+        {
+            AppDatabase database(path);
+            const std::optional<QString> aside = awaitSync(database.whenOpened());
+            QVERIFY(aside);
+            QVERIFY(aside->startsWith(path + ".corrupt-"));
+            QCOMPARE(contentsOf(*aside), damaged);
+            const auto version = awaitSync(database.customSelectFirst("PRAGMA user_version"));
+            QCOMPARE(intOf(*version, "user_version"), 9);
+            awaitSync(database.customStatement("INSERT INTO book (id) VALUES (1)"));
+        }
+        QCOMPARE(tablesIn(path).size(), 9);
+        QCOMPARE(QDir(dir.path()).entryList({"app.db*"}, QDir::Files).size(), 2);
+    }
+
+    // Nothing is moved or made when there is no room for a library at all.
+    void aLibraryThatCannotBeMadeFailsTheOpening_data() {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("the folder is a file") << "Documents"
+                                              << "Documents/app.db";
+        QTest::newRow("app.db is a folder") << ""
+                                            << "app.db";
+    }
+    void aLibraryThatCannotBeMadeFailsTheOpening() {
+        QFETCH(QString, blocked);
+        QFETCH(QString, path);
+        QTemporaryDir dir;
+        if (!blocked.isEmpty())
+            writeFile(dir.filePath(blocked), "a file the user keeps");
+        else
+            QVERIFY(QDir(dir.path()).mkdir(path));
+        AppDatabase database(dir.filePath(path));
+        const QString failure = failureOf(database.whenOpened());
+        QVERIFY(!failure.isEmpty());
+        QCOMPARE(failureOf(database.customSelect("SELECT 1")), failure);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
+        if (!blocked.isEmpty())
+            QCOMPARE(contentsOf(dir.filePath(blocked)), QByteArray("a file the user keeps"));
+    }
+
+    void aSoundFileIsKeptWhereItIs() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("app.db");
+        for (int run = 0; run < 2; ++run) {
+            AppDatabase database(path);
+            QCOMPARE(awaitSync(database.whenOpened()), std::optional<QString>());
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"app.db"});
     }
 
     void subsectionDefaultAndKeyCollision() {

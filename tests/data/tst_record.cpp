@@ -122,6 +122,20 @@ template <class R> void checkRoundTrip(AppDatabase &database) {
     QCOMPARE(read, (QSet<R>{R(first), R(second)}));
 }
 
+// The record holds its column's own name as the text of that column, and
+// nothing else: the field, its accessor and the column meet.
+template <class R>
+void checkOnlyText(const R &record, const QString &column, const std::optional<QString> &readBack) {
+    QCOMPARE(readBack, std::optional<QString>(column));
+    QStringList set;
+    const OrderedJson json = record.toJson();
+    for (const auto &[name, value] : *json.asObject()) {
+        if (value.toJson() != QStringLiteral("null"))
+            set.append(name + u'=' + value.toJson());
+    }
+    QCOMPARE(set, QStringList{column + QStringLiteral("=\"") + column + u'"'});
+}
+
 } // namespace
 
 class TestRecord : public QObject {
@@ -193,6 +207,18 @@ private slots:
         QCOMPARE(entryOf(book.map(row).toJson(), column).toJson(), expected.toJson());
     }
 
+    // A long unreadable value is quoted in part: the error text stays short.
+    void unreadableLongTextIsQuotedInPart() {
+        const SqlRow row = rowOf({"lines"}, {SqlValue(QString(100000, u'x'))});
+        try {
+            (void)Table(TableKind::book).map(row);
+            QFAIL("a word read as an integer");
+        } catch (const AppError &error) {
+            QCOMPARE(error.message(), "Column lines of book: Cannot read '" + QString(200, u'x') +
+                                          "… (100000 characters)' as an integer");
+        }
+    }
+
     void dateTimeReadsAsLocalInstant() {
         const BookData book = BookData::fromRow(rowOf({"updated_at"}, {SqlValue(1)}));
         QCOMPARE(book.updatedAt()->toMSecsSinceEpoch(), 1000);
@@ -233,6 +259,35 @@ private slots:
         QCOMPARE(InternalSunday({.week = 2}).week(), std::optional<qint64>(2));
         QCOMPARE(SubsectionData({.thai = "t"}).thai(), std::optional<QString>("t"));
         QCOMPARE(BookData({.price = 1.5}).price(), std::optional<double>(1.5));
+    }
+
+    // The language fields are written from one list; each must land in its
+    // own column, and every record type must have one field per column.
+    void languageFieldsMeetTheirColumns() {
+#define CHECK_TEXT(R, field, column)                                                                         \
+    checkOnlyText(R({.field = QStringLiteral(column)}), QStringLiteral(column),                              \
+                  R({.field = QStringLiteral(column)}).field());
+#define CHECK_TEXTS(field, Field, column, code)                                                              \
+    CHECK_TEXT(Response, field, column)                                                                      \
+    CHECK_TEXT(SectionData, field, column)                                                                   \
+    CHECK_TEXT(SubsectionData, field, column)
+#define CHECK_BOOK_TEXTS(field, Field, column, code)                                                         \
+    CHECK_TEXT(BookData, field, column)                                                                      \
+    CHECK_TEXT(BookData, description##Field, "description_" column)
+        VELMORA_LANGUAGE_COLUMNS(CHECK_TEXTS)
+        VELMORA_TITLE_LANGUAGE_COLUMNS(CHECK_BOOK_TEXTS)
+#undef CHECK_TEXT
+#undef CHECK_TEXTS
+#undef CHECK_BOOK_TEXTS
+        QCOMPARE(Record::fieldNames(TableKind::book).size(), BookData::fieldCount);
+        QCOMPARE(Record::fieldNames(TableKind::bookContents).size(), BookContent::fieldCount);
+        QCOMPARE(Record::fieldNames(TableKind::responses).size(), Response::fieldCount);
+        QCOMPARE(Record::fieldNames(TableKind::section).size(), SectionData::fieldCount);
+        QCOMPARE(Record::fieldNames(TableKind::subsection).size(), SubsectionData::fieldCount);
+        QCOMPARE(Record::fieldNames(TableKind::internalReadings).size(), InternalReading::fieldCount);
+        QCOMPARE(Record::fieldNames(TableKind::internalDays).size(), InternalDay::fieldCount);
+        QCOMPARE(Record::fieldNames(TableKind::internalSundays).size(), InternalSunday::fieldCount);
+        QCOMPARE(Record::fieldNames(TableKind::updates).size(), Update::fieldCount);
     }
 
     void mapOfColumnsKeysInTableOrder() {

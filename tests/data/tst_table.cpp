@@ -46,14 +46,14 @@ private slots:
         QCOMPARE(Table(TableKind::book).tableConstraints(), QStringList());
     }
 
-    void columnsAreBuiltLazily() {
-        const Table book(TableKind::book);
-        QVERIFY(!book.columnsBuilt());
-        (void)book.tableName();
-        QVERIFY(!book.columnsBuilt());
-        (void)book.column("id");
-        QVERIFY(book.columnsBuilt());
-        QVERIFY_THROWS_EXCEPTION(ArgumentError, (void)book.column("nope"));
+    void tablesAndColumnsByName() {
+        QCOMPARE(tableKindNamed("book_contents"), std::optional<TableKind>(TableKind::bookContents));
+        QCOMPARE(tableKindNamed("internal_days"), std::optional<TableKind>(TableKind::internalDays));
+        QCOMPARE(tableKindNamed("Book"), std::nullopt);
+        QCOMPARE(tableKindNamed("book; DROP TABLE book"), std::nullopt);
+        QVERIFY(Table(TableKind::book).hasColumn("table"));
+        QVERIFY(!Table(TableKind::book).hasColumn("nope"));
+        QVERIFY_THROWS_EXCEPTION(ArgumentError, (void)Table(TableKind::book).column("nope"));
     }
 
     void aliasesAndEquality() {

@@ -449,6 +449,29 @@ private slots:
     }
 
     void formatDateOfInvalidDateIsEmpty() { QVERIFY(formatDate("en", QDate(), u"yMMMMd").isEmpty()); }
+
+    // The codes of the content columns, lower-case country and script included.
+    void decimalNumbers_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en") << "en" << qint64(12345) << "12,345";
+        QTest::newRow("ar_eg digits") << "ar_eg" << qint64(16) << QString::fromUtf8("١٦");
+        QTest::newRow("ar_eg grouping") << "ar_eg" << qint64(12345) << QString::fromUtf8("١٢٬٣٤٥");
+        QTest::newRow("de grouping") << "de" << qint64(12345) << "12.345";
+        QTest::newRow("fr grouping") << "fr" << qint64(12345) << QString::fromUtf8("12\u202f345");
+        QTest::newRow("negative") << "en" << qint64(-3) << "-3";
+        QTest::newRow("zh_Hans") << "zh_Hans" << qint64(12) << "12";
+        QTest::newRow("cop has no data of its own") << "cop" << qint64(5) << "5";
+    }
+    void decimalNumbers() {
+        QFETCH(QString, code);
+        QFETCH(qint64, value);
+        QFETCH(QString, text);
+        QCOMPARE(formatDecimalNumber(code, value), text);
+        // The kept formatter gives the same again.
+        QCOMPARE(formatDecimalNumber(code, value), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAppLocalizations)

@@ -17,12 +17,12 @@ private slots:
 
     void startsInEnglishAndIsRegisteredOnce() {
         QCOMPARE(localizationsOf().localeName(), QStringLiteral("en"));
-        QCOMPARE(Localizations::instance(), Services::global().find<Localizations>());
-        QCOMPARE(&localizationsOf(), Localizations::instance()->catalog());
+        QCOMPARE(localizations(), Services::global().find<Localizations>());
+        QCOMPARE(&localizationsOf(), localizations()->catalog());
     }
 
     void switchingMakesANewCatalogOnce() {
-        auto *scope = Localizations::instance();
+        auto *scope = localizations();
         QSignalSpy changed(scope, &Localizations::catalogChanged);
         QPointer<AppLocalizations> english = scope->catalog();
         scope->setLocale(LocaleKey(u"ar", {}, u"EG"));
@@ -37,7 +37,7 @@ private slots:
     }
 
     void unsupportedLocaleFallsBackToEnglish() {
-        auto *scope = Localizations::instance();
+        auto *scope = localizations();
         scope->setLocale(LocaleKey(u"fr"));
         QSignalSpy changed(scope, &Localizations::catalogChanged);
         scope->setLocale(LocaleKey(u"he"));
@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(object->property("role").toString(), QStringLiteral("People"));
         QCOMPARE(object->property("locale").toString(), QStringLiteral("en"));
 
-        Localizations::instance()->setLocale(LocaleKey(u"de"));
+        localizations()->setLocale(LocaleKey(u"de"));
         QCOMPARE(object->property("library").toString(), QStringLiteral("Bibliothek"));
         QCOMPARE(object->property("updates").toString(), QStringLiteral("3 aktualisierungen"));
         QCOMPARE(object->property("role").toString(), QStringLiteral("Volk"));

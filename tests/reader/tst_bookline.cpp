@@ -107,7 +107,7 @@ private slots:
     }
 
     void transliteratedColumnNeedsItsTransliterator() {
-        ReaderController *controller = ReaderController::instance();
+        ReaderController *controller = readerController();
         controller->setTransliterators({Transliterator::arabic()});
         const BookLine line = initBookLine(allTexts(), std::nullopt);
         QCOMPARE(lineText(line, "coptic-t"), std::nullopt);
@@ -190,6 +190,16 @@ private slots:
         QCOMPARE(right == left, equal);
         if (equal)
             QCOMPARE(qHash(left), qHash(right));
+    }
+
+    void aSectionNeverEqualsAPlainSectionRecord() {
+        const SectionData record({.id = 4, .english = "Psalm"});
+        const ReaderSection section(record);
+        QCOMPARE(section.record(), record.record());
+        QVERIFY(!(section == record));
+        QVERIFY(!(record == section));
+        QVERIFY(section != record);
+        QVERIFY(section == ReaderSection(record));
     }
 
     void mapOfALine() {

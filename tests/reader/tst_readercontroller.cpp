@@ -31,7 +31,7 @@ private slots:
     void cleanup() { Services::global().clear(); }
 
     void firstLookupRegistersTheOneController() {
-        ReaderController *controller = ReaderController::instance();
+        ReaderController *controller = readerController();
         QVERIFY(controller);
         QCOMPARE(Services::global().find<ReaderController>(), controller);
         QCOMPARE(columnsOf(controller->transliterators()), QStringList({"arabic-t", "coptic-t"}));
@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(controller->currentBookId(), std::nullopt);
         QCOMPARE(controller->readingProgressValue(), 0.0);
 
-        QCOMPARE(ReaderController::instance(), controller);
+        QCOMPARE(readerController(), controller);
         QCOMPARE(Services::global().put(std::make_unique<ReaderController>(nullptr)), controller);
         QCOMPARE(controller->transliterators().size(), 2);
     }
@@ -148,7 +148,7 @@ private slots:
 
     void qmlSingletonIsTheRegisteredOneAndOutlivesTheEngine() {
         QFETCH(bool, registeredBefore);
-        QPointer<ReaderController> before = registeredBefore ? ReaderController::instance() : nullptr;
+        QPointer<ReaderController> before = registeredBefore ? readerController() : nullptr;
         QPointer<ReaderController> seen;
         {
             QQmlEngine engine;

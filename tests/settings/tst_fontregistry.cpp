@@ -35,8 +35,7 @@ private slots:
     void systemPackagesProvideEveryFamily() {
         if (!QFontDatabase::families().contains("Noto Serif"))
             QSKIP("fonts-noto-core is not installed here");
-        FontRegistry registry;
-        QCOMPARE(registry.missingFamilies(), QStringList());
+        QCOMPARE(FontRegistry::ofSystem()->missingFamilies(), QStringList());
     }
 };
 

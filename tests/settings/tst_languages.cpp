@@ -27,6 +27,19 @@ private slots:
         QCOMPARE(languageTextForm(LANGUAGES::zh_Hans), QString("LANGUAGES.zh_Hans"));
     }
 
+    void nativeNameOrder() {
+        QStringList all;
+        for (const LanguageDescriptor &language : languagesInNativeNameOrder())
+            all.append(language.iso());
+        QCOMPARE(all, QStringList({"id", "de", "en", "es", "fr", "it", "nl", "pt", "tr", "cop", "cop_t", "ur",
+                                   "ar", "ar_t", "th", "zh_Hans", "zh_Hant"}));
+        QStringList chooser;
+        for (const LanguageDescriptor &language : interfaceLanguagesInNativeNameOrder())
+            chooser.append(language.iso());
+        QCOMPARE(chooser, QStringList({"id", "de", "en", "es", "fr", "it", "nl", "pt", "tr", "ur", "ar", "th",
+                                       "zh_Hans", "zh_Hant"}));
+    }
+
     // The rows whose texts are easy to get subtly wrong: presentation forms,
     // combining marks, arrows and the two transliterations' names.
     void descriptorFields_data() {

@@ -1,5 +1,8 @@
 #include "settings/role.h"
+#include "settings/thememode.h"
+#include "support/qmlenummirror.h"
 
+#include <QMetaProperty>
 #include <QTest>
 
 class TestRoles : public QObject {
@@ -20,6 +23,124 @@ private slots:
         QFETCH(qint64, number);
         QFETCH(Role, role);
         QCOMPARE(roleFromStored(number), role);
+    }
+
+    // The stored forms of every role, spelled out: the number of
+    // book_contents.role and the name the preference keys are built from. A
+    // renamed enumerator would change stored keys, so the names are pinned here.
+    void storedFormsRoundTrip_data() {
+        QTest::addColumn<Role>("role");
+        QTest::addColumn<qint64>("number");
+        QTest::addColumn<QString>("name");
+        const QList<std::tuple<Role, qint64, QString>> rows{
+            {Role::undefined, 0, "undefined"},
+            {Role::congregationNorth, 1, "congregationNorth"},
+            {Role::congregationSouth, 2, "congregationSouth"},
+            {Role::priest, 3, "priest"},
+            {Role::bishop, 4, "bishop"},
+            {Role::deacon, 5, "deacon"},
+            {Role::comment, 6, "comment"},
+            {Role::sectionEnd, 7, "sectionEnd"},
+            {Role::priestInaudible, 8, "priestInaudible"},
+            {Role::refrain, 9, "refrain"},
+            {Role::sectionTitle, 10, "sectionTitle"},
+            {Role::bible, 11, "bible"},
+            {Role::background, 12, "background"},
+            {Role::role, 13, "role"},
+            {Role::divider, 14, "divider"},
+        };
+        QCOMPARE(rows.size(), enumValueCount<Role>());
+        for (const auto &[role, number, name] : rows)
+            QTest::newRow(qPrintable(name)) << role << number << name;
+    }
+    void storedFormsRoundTrip() {
+        QFETCH(Role, role);
+        QFETCH(qint64, number);
+        QFETCH(QString, name);
+        QCOMPARE(roleFromStored(number), role);
+        QCOMPARE(qint64(role), number);
+        QCOMPARE(roleFromName(name), std::optional<Role>(role));
+        QCOMPARE(roleName(role), name);
+        QCOMPARE(roleTextForm(role), "Role." + name);
+    }
+
+    void unknownRoleName() {
+        QCOMPARE(roleFromName("Priest"), std::nullopt);
+        QCOMPARE(roleFromName(""), std::nullopt);
+        QCOMPARE(roleFromName("Role.priest"), std::nullopt);
+    }
+
+    void contrastModeRoundTrip_data() {
+        QTest::addColumn<ContrastMode>("mode");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("light") << ContrastMode::light << "light";
+        QTest::newRow("dark") << ContrastMode::dark << "dark";
+        QTest::newRow("custom") << ContrastMode::custom << "custom";
+        QCOMPARE(3, enumValueCount<ContrastMode>());
+    }
+    void contrastModeRoundTrip() {
+        QFETCH(ContrastMode, mode);
+        QFETCH(QString, stored);
+        QCOMPARE(contrastModeFromText(stored), mode);
+        QCOMPARE(contrastModeName(mode), stored);
+    }
+
+    void themeModeRoundTrip_data() {
+        QTest::addColumn<ThemeMode>("mode");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("system") << ThemeMode::system << "system";
+        QTest::newRow("light") << ThemeMode::light << "light";
+        QTest::newRow("dark") << ThemeMode::dark << "dark";
+        QCOMPARE(3, enumValueCount<ThemeMode>());
+    }
+    void themeModeRoundTrip() {
+        QFETCH(ThemeMode, mode);
+        QFETCH(QString, stored);
+        QCOMPARE(themeModeFromText(stored), std::optional<ThemeMode>(mode));
+        QCOMPARE(themeModeName(mode), stored);
+    }
+
+    void unknownThemeText() {
+        QCOMPARE(themeModeFromText("Dark"), std::nullopt);
+        QCOMPARE(themeModeFromText(""), std::nullopt);
+    }
+
+    void qmlNamesMirrorTheEnums() {
+        checkQmlMirror<Role>(QmlRole::staticMetaObject);
+        checkQmlMirror<ContrastMode>(QmlContrastMode::staticMetaObject);
+        checkQmlMirror<ThemeMode>(QmlThemeMode::staticMetaObject);
+    }
+
+    // QML binds to one property per role; a role without one would bind to
+    // undefined.
+    void qmlTablesHaveAPropertyPerRole() {
+        const auto namesOf = [](const QMetaObject &table) {
+            QStringList names;
+            for (int i = table.propertyOffset(); i < table.propertyCount(); ++i)
+                names.append(QString::fromLatin1(table.property(i).name()));
+            names.sort();
+            return names;
+        };
+        const auto roleNames = [](const QList<Role> &roles) {
+            QStringList names;
+            for (Role role : roles)
+                names.append(roleName(role));
+            names.sort();
+            return names;
+        };
+        QCOMPARE(namesOf(RoleColorTable::staticMetaObject), roleNames(coloredRoles()));
+        QCOMPARE(namesOf(RoleVisibilityTable::staticMetaObject), roleNames(visibilityRoles()));
+
+        const RoleColorTable light = RoleColorTable::of(lightRoleColors());
+        QCOMPARE(light.priest, *lightRoleColors().value(Role::priest));
+        QCOMPARE(light.background, *lightRoleColors().value(Role::background));
+        RoleVisibility visibility;
+        for (Role role : visibilityRoles())
+            visibility.set(role, role != Role::deacon);
+        const RoleVisibilityTable flags = RoleVisibilityTable::of(visibility);
+        QVERIFY(!flags.deacon);
+        QVERIFY(flags.priestInaudible);
+        QVERIFY(flags.role);
     }
 
     void keysCarryTheTextForm() {
@@ -77,16 +198,14 @@ private slots:
         }
     }
 
-    void contrastText_data() {
+    // A text that no mode stores reads as the user's own colours.
+    void unknownContrastText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<ContrastMode>("mode");
-        QTest::newRow("light") << "light" << ContrastMode::light;
-        QTest::newRow("dark") << "dark" << ContrastMode::dark;
-        QTest::newRow("custom") << "custom" << ContrastMode::custom;
         QTest::newRow("unknown") << "sepia" << ContrastMode::custom;
         QTest::newRow("case") << "Dark" << ContrastMode::custom;
     }
-    void contrastText() {
+    void unknownContrastText() {
         QFETCH(QString, text);
         QFETCH(ContrastMode, mode);
         QCOMPARE(contrastModeFromText(text), mode);

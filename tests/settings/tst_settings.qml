@@ -37,17 +37,22 @@ TestCase {
         compare(SettingsController.titleLanguage.iso, "zh_Hant")
         compare(L10n.catalog.localeName, "zh_Hant")
 
-        const priest = SettingsController.roleColors.find(entry => entry.name === "priest")
         compare(SettingsController.roleColors.length, 11)
-        SettingsController.contrastMode = 2 // custom
-        SettingsController.setRoleColor(priest.role, "#80112233")
-        compare(SettingsController.colorOf(priest.role), Qt.rgba(0x11 / 255, 0x22 / 255, 0x33 / 255, 0x80 / 255))
-        SettingsController.setRoleVisible(priest.role, false)
-        verify(!SettingsController.isRoleVisible(priest.role))
+        SettingsController.contrastMode = ContrastMode.Custom
+        compare(SettingsController.contrastMode, ContrastMode.Custom)
+        SettingsController.setRoleColor(Role.Priest, "#80112233")
+        compare(SettingsController.roleColor.priest, Qt.rgba(0x11 / 255, 0x22 / 255, 0x33 / 255, 0x80 / 255))
+        compare(SettingsController.customRoleColor.priest, SettingsController.roleColor.priest)
+        SettingsController.setRoleVisible(Role.Priest, false)
+        verify(!SettingsController.roleVisible.priest)
+        verify(SettingsController.roleVisible["deacon"])
+        compare(SettingsController.roleVisible["divider"], undefined)
 
         SettingsController.toggleSection(12, 345)
         compare(SettingsController.collapsedSections, ["12_345"])
-        verify(SettingsController.isSectionCollapsed(12, 345))
+        verify(SettingsController.sectionCollapsed["12_345"])
+        SettingsController.toggleSection(12, 345)
+        compare(SettingsController.sectionCollapsed["12_345"], undefined)
         compare(SettingsController.orientations.length, 4)
         compare(SettingsController.offline["en"], false)
     }

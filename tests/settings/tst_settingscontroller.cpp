@@ -111,26 +111,50 @@ private slots:
     }
 
     void storedLanguages_data() {
-        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QStringList>("columns");
-        QTest::newRow("unknown code") << QVariant(QStringList{"th", "xx"}) << QStringList{"th", "en"};
-        QTest::newRow("repeated code") << QVariant(QStringList{"ar", "th", "ar"}) << QStringList{"ar", "th"};
-        QTest::newRow("two unknown") << QVariant(QStringList{"xx", "yy"}) << QStringList{"en"};
-        QTest::newRow("empty list") << QVariant(QStringList{}) << QStringList{"en", "cop", "ar"};
-        QTest::newRow("not a list") << QVariant(QString("th")) << QStringList{"en", "cop", "ar"};
+        QTest::newRow("unknown code") << QByteArray("[\"th\", \"xx\"]") << QStringList{"th", "en"};
+        QTest::newRow("repeated code") << QByteArray("[\"ar\", \"th\", \"ar\"]") << QStringList{"ar", "th"};
+        QTest::newRow("two unknown") << QByteArray("[\"xx\", \"yy\"]") << QStringList{"en"};
+        QTest::newRow("empty list") << QByteArray("[]") << QStringList{"en", "cop", "ar"};
+        QTest::newRow("not a list") << QByteArray("\"th\"") << QStringList{"en", "cop", "ar"};
+        QTest::newRow("a number among codes")
+            << QByteArray("[\"th\", 3, \"ar\"]") << QStringList{"th", "en", "ar"};
+        QTest::newRow("a null among codes") << QByteArray("[\"ar\", null]") << QStringList{"ar", "en"};
+        QTest::newRow("a language map")
+            << QByteArray("[{\"langKey\": \"german\", \"iso\": \"de\"}, \"th\"]") << QStringList{"de", "th"};
     }
     void storedLanguages() {
-        QFETCH(QVariant, stored);
+        QFETCH(QByteArray, stored);
         QFETCH(QStringList, columns);
-        if (stored.typeId() == QMetaType::QStringList)
-            m_store->setStringList("pref_languages", stored.toStringList());
-        else
-            m_store->setString("pref_languages", stored.toString());
+        m_store.reset();
+        QFile file(storePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"pref_languages\": " + stored + "}");
+        file.close();
         auto controller = restart();
         QCOMPARE(controller->languages(), languagesOf(columns));
         QStringList flagged = columns;
         flagged.sort();
         QCOMPARE(controller->offline().keys(), flagged);
+    }
+
+    void setLanguagesFollowsTheRulesOfTheLoad_data() {
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QStringList>("columns");
+        QTest::newRow("in order") << QStringList{"th", "cop_t"} << QStringList{"th", "cop_t"};
+        QTest::newRow("repeated") << QStringList{"ar", "th", "ar", "th"} << QStringList{"ar", "th"};
+        QTest::newRow("empty") << QStringList{} << QStringList{"en", "cop", "ar"};
+    }
+    void setLanguagesFollowsTheRulesOfTheLoad() {
+        QFETCH(QStringList, chosen);
+        QFETCH(QStringList, columns);
+        auto controller = restart();
+        controller->setLanguages(languagesOf({"de"}));
+        controller->setLanguages(languagesOf(chosen));
+        QCOMPARE(controller->languages(), languagesOf(columns));
+        QCOMPARE(m_store->getStringList("pref_languages"), std::optional<QStringList>(columns));
+        QCOMPARE(restart()->languages(), languagesOf(columns));
     }
 
     void storedFontSize_data() {
@@ -310,7 +334,7 @@ private slots:
         QCOMPARE(controller->titleLanguage(), std::optional<LanguageDescriptor>(traditional));
         QCOMPARE(localizationsOf().localeName(), QString("zh_Hant"));
 
-        Localizations::instance()->setLocale(LocaleKey(u"en"));
+        localizations()->setLocale(LocaleKey(u"en"));
         controller = restart();
         QCOMPARE(controller->mainLanguage(), traditional);
         QCOMPARE(localizationsOf().localeName(), QString("zh_Hant"));

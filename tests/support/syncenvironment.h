@@ -8,21 +8,27 @@
 #include "sync/apiclient.h"
 #include "sync/syncservice.h"
 
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 // What a sync needs, registered in the service registry as start-up would: the
-// "appData" store (the installation identifier), a client of a fixture server
-// on loopback, app.db in a temporary folder (or the given file) and the sync
-// service over it. Everything is torn down again, once the worker is idle.
+// "appData" store (the installation identifier, the kept downloads), a client
+// of a fixture server on loopback, app.db in a temporary folder (or the given
+// file) and the sync service over it. Everything is torn down again, once the
+// worker is idle. A later run of the application is another environment over
+// the same database file and configuration folder.
 class SyncEnvironment {
 public:
-    explicit SyncEnvironment(SampleContent content = SampleContent::load(), QString databasePath = {}) {
+    explicit SyncEnvironment(SampleContent content = SampleContent::load(), QString databasePath = {},
+                             QString configFolder = {}) {
         Services &services = Services::global();
         services.clear();
-        services.put(std::make_unique<KeyValueStores>(m_dir.filePath("config")));
+        services.put(std::make_unique<KeyValueStores>(configFolder.isEmpty() ? m_dir.filePath("config")
+                                                                             : configFolder));
         awaitSync(openKeyValueBox(QStringLiteral("appData")));
         m_server.content() = std::move(content);
         if (m_server.start() == 0)
@@ -54,9 +60,20 @@ public:
         return settings;
     }
 
-    // The worker has finished its jobs and its closing steps.
+    // The worker has finished its jobs and its closing steps. Waits in an event
+    // loop that wakes at each event (QTest::qWaitFor sleeps between its looks,
+    // which every database round trip of the closing steps would pay for).
     bool waitIdle() {
-        return QTest::qWaitFor([this] { return !m_service->running(); }, 30000);
+        if (!m_service->running())
+            return true;
+        QEventLoop loop;
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        QObject::connect(m_service, &SyncService::runningChanged, &loop, [this, &loop] {
+            if (!m_service->running())
+                loop.quit();
+        });
+        loop.exec();
+        return !m_service->running();
     }
 
     // The "s" texts of the posts that asked for rows (not counts), in order.

@@ -259,6 +259,22 @@ private slots:
         QCOMPARE(server.received().isEmpty(), refused);
     }
 
+    // A server that drips its answer never falls silent for the transfer
+    // time-out; the deadline of the whole exchange ends it.
+    void drippingAnswerEndsAtTheDeadline() {
+        FixtureContentServer server;
+        QVERIFY(server.start());
+        server.setFailure(FixtureContentServer::Failure::drip);
+        server.setDripInterval(50);
+        ApiClient client;
+        DeploymentSettings settings = settingsFor(server.endpoint(), 1000);
+        settings.requestDeadlineMs = 600;
+        configureApiClient(client, settings);
+        QCOMPARE(client.requestDeadlineMs(), 600);
+        expectSyncError("did not complete its answer within 600 ms");
+        QVERIFY(awaitSync(postSyncRequest(client, true, OrderedJson::array())).isEmpty());
+    }
+
     void oversizedBodyIsABadResponse() {
         FixtureContentServer server;
         QVERIFY(server.start());

@@ -2,10 +2,14 @@
 #include "support/fixturedatabase.h"
 #include "support/statementtrace.h"
 #include "sync/bulkinsert.h"
+#include "sync/syncrequests.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <ctime>
 
 namespace {
 
@@ -176,6 +180,16 @@ private slots:
         QTest::newRow("non-ASCII text") << QByteArray("{'response_id': 1, 'coptic': 'ⲡⲟⲩⲣⲟ'}") << "coptic"
                                         << SqlValue(QStringLiteral("ⲡⲟⲩⲣⲟ"));
         QTest::newRow("whole number") << QByteArray("{'response_id': 1.0}") << "response_id" << SqlValue(1);
+        QTest::newRow("number in a text column")
+            << QByteArray("{'response_id': 1, 'english': 12}") << "english" << SqlValue("12");
+        // What a server written in a language of loose types may send for numbers.
+        QTest::newRow("integer text") << QByteArray("{'response_id': '17'}") << "response_id" << SqlValue(17);
+        QTest::newRow("truth value as integer")
+            << QByteArray("{'id': 1, 'is_collapsed': true}") << "is_collapsed" << SqlValue(1);
+        QTest::newRow("numeric text as real")
+            << QByteArray("{'id': 1, 'price': '2.50'}") << "price" << SqlValue(2.5);
+        QTest::newRow("whole number as real")
+            << QByteArray("{'id': 1, 'price': 3}") << "price" << SqlValue(3.0);
     }
 
     void storesValuesByColumn() {
@@ -184,10 +198,164 @@ private slots:
         QFETCH(SqlValue, stored);
         auto database = m_databases.next();
         const QJsonObject row = jsonOf(data).object();
-        awaitSync(bulkInsertRows(*database, QJsonArray{rowItem("responses", row)}, everything));
-        const auto result = awaitSync(database->customSelectFirst("SELECT * FROM responses"));
+        const QString table = row.contains("price")          ? QStringLiteral("book")
+                              : row.contains("is_collapsed") ? QStringLiteral("section")
+                                                             : QStringLiteral("responses");
+        awaitSync(bulkInsertRows(*database, QJsonArray{rowItem(table, row)}, everything));
+        const auto result = awaitSync(database->customSelectFirst("SELECT * FROM " + table));
         QVERIFY(result);
         QCOMPARE(result->value(column), stored);
+    }
+
+    // A value that would not read back as its column's type makes only its row
+    // go, with a log line naming it; the rest of the page is stored and every
+    // table still reads.
+    void skipsRowsWhoseValuesDoNotFit_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QByteArray>("bad");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("book lines as a word")
+            << "book"
+            << "lines" << QByteArray("'many'") << "book (id=12): \"many\" is not an integer in column lines";
+        QTest::newRow("book lines beyond any integer")
+            << "book"
+            << "lines" << QByteArray("1e300") << "book (id=12): 1e+300 is not an integer in column lines";
+        QTest::newRow("price as a word")
+            << "book"
+            << "price" << QByteArray("'free'") << "book (id=12): \"free\" is not a number in column price";
+        QTest::newRow("released as a word") << "book"
+                                            << "released" << QByteArray("'yes'")
+                                            << "book (id=12): \"yes\" is not an integer in column released";
+        QTest::newRow("role as a word")
+            << "morning_praise"
+            << "role" << QByteArray("'priest'")
+            << "book_contents (book_id=1, line_id=2): \"priest\" is not an integer in column role";
+        QTest::newRow("section as a word")
+            << "morning_praise"
+            << "section" << QByteArray("'abc'")
+            << "book_contents (book_id=1, line_id=2): \"abc\" is not an integer in column section";
+        QTest::newRow("whole number expected")
+            << "morning_praise"
+            << "verse" << QByteArray("2.5")
+            << "book_contents (book_id=1, line_id=2): 2.5 is not an integer in column verse";
+        QTest::newRow("line change time far past the calendar")
+            << "morning_praise"
+            << "updated_at" << QByteArray("1e17")
+            << "book_contents (book_id=1, line_id=2): 1e+17 is not a date-time in column updated_at";
+        QTest::newRow("section change time far past the calendar")
+            << "section"
+            << "updated_at" << QByteArray("1e17")
+            << "section (id=12): 1e+17 is not a date-time in column updated_at";
+        QTest::newRow("change time as a truth value")
+            << "responses"
+            << "updated_at" << QByteArray("true")
+            << "responses (response_id=12): true is not a date-time in column updated_at";
+        QTest::newRow("text that is an object")
+            << "section"
+            << "english" << QByteArray("{'text': 'x'}")
+            << "section (id=12): {\"text\":\"x\"} is not a text in column english";
+        QTest::newRow("long text quoted in part")
+            << "book"
+            << "lines"
+            << "'" + QByteArray(100000, 'x') + "'"
+            << "book (id=12): \"" + QString(200, u'x') +
+                   "… (100000 characters)\" is not an integer in column lines";
+    }
+
+    void skipsRowsWhoseValuesDoNotFit() {
+        QFETCH(QString, object);
+        QFETCH(QString, column);
+        QFETCH(QByteArray, bad);
+        QFETCH(QString, logged);
+        auto database = m_databases.next();
+        addBooks(*database);
+        const bool line = object == "morning_praise";
+        const QString key = line ? "line_id" : object == "responses" ? "response_id" : "id";
+        const QJsonValue good = column == "updated_at" ? QJsonValue("2024-03-01 10:00:00")
+                                : column == "english"  ? QJsonValue("Psalm")
+                                                       : QJsonValue(1);
+        QJsonArray items;
+        for (int id = 1; id <= 3; ++id) {
+            QJsonObject data{{key, line ? id : 10 + id}, {column, good}};
+            if (id == 2)
+                data = jsonOf("{'" + key.toLatin1() + "': " + (line ? "2" : "12") + ", '" +
+                              column.toLatin1() + "': " + bad + "}")
+                           .object();
+            items.append(rowItem(object, data));
+        }
+#ifndef QT_NO_DEBUG_OUTPUT
+        QTest::ignoreMessage(QtDebugMsg, qPrintable("Skipped a row of " + logged));
+#else
+        Q_UNUSED(logged);
+#endif
+        awaitSync(bulkInsertRows(*database, items, everything));
+        const QString table = line ? "book_contents" : object;
+        const QString stored =
+            line ? "book_contents WHERE book_id = 1" : table + " WHERE " + key + " IN (11, 13)";
+        QCOMPARE(countOf(*database, stored), 2);
+        QCOMPARE(countOf(*database, line ? "book_contents" : table), line ? 2 : object == "book" ? 4 : 2);
+        const TableKind kind = *tableKindNamed(table);
+        for (const SqlRow &row : awaitSync(database->customSelect("SELECT * FROM " + table)))
+            (void)Table(kind).map(row);
+    }
+
+    // A change time that the local clock skipped when it moved forward is the
+    // first instant after the gap, so that its row is not asked for again: the
+    // cursor it gives is later than the server's text.
+    void changeTimesInTheSpringGap_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("instant"); // invalid: either instant the clock showed it at
+        QTest::addColumn<QString>("cursor");    // the stored time as a cursor; empty: NULL stored
+        const auto utc = [](int month, int day, int hour, int minute) {
+            return QDateTime(QDate(2025, month, day), QTime(hour, minute), Qt::UTC);
+        };
+        QTest::newRow("Berlin, in the gap") << QByteArray("Europe/Berlin") << "2025-03-30 02:30:00"
+                                            << utc(3, 30, 1, 0) << "2025-03-30 03:00:00";
+        QTest::newRow("Berlin, at its start") << QByteArray("Europe/Berlin") << "2025-03-30 02:00:00"
+                                              << utc(3, 30, 1, 0) << "2025-03-30 03:00:00";
+        QTest::newRow("Berlin, just after it") << QByteArray("Europe/Berlin") << "2025-03-30 03:00:01"
+                                               << utc(3, 30, 1, 0).addSecs(1) << "2025-03-30 03:00:01";
+        QTest::newRow("Berlin, with a zone") << QByteArray("Europe/Berlin") << "2025-03-30T02:30:00Z"
+                                             << utc(3, 30, 2, 30) << "2025-03-30 04:30:00";
+        QTest::newRow("New York, in the gap with milliseconds")
+            << QByteArray("America/New_York") << "2025-03-09T02:59:59.500" << utc(3, 9, 7, 0)
+            << "2025-03-09 03:00:00";
+        QTest::newRow("New York, the hour that comes twice")
+            << QByteArray("America/New_York") << "2025-11-02 01:30:00" << QDateTime()
+            << "2025-11-02 01:30:00";
+        QTest::newRow("New York, no date")
+            << QByteArray("America/New_York") << "2025-03-09 02:61:00" << QDateTime() << "";
+    }
+
+    void changeTimesInTheSpringGap() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, text);
+        QFETCH(QDateTime, instant);
+        QFETCH(QString, cursor);
+        const QByteArray previous = qgetenv("TZ");
+        const auto restore = qScopeGuard([&previous] {
+            qputenv("TZ", previous);
+            tzset();
+        });
+        qputenv("TZ", zone);
+        tzset();
+        auto database = m_databases.next();
+        awaitSync(bulkInsertRows(
+            *database,
+            QJsonArray{rowItem("responses", QJsonObject{{"response_id", 1}, {"updated_at", text}})},
+            everything));
+        const auto row = awaitSync(database->customSelectFirst("SELECT updated_at FROM responses"));
+        const SqlValue stored = row->value("updated_at");
+        if (cursor.isEmpty()) {
+            QCOMPARE(stored, SqlValue());
+            return;
+        }
+        QVERIFY(stored.asInt());
+        if (instant.isValid())
+            QCOMPARE(stored, SqlValue(instant.toSecsSinceEpoch()));
+        QCOMPARE(syncDateText(DateTimeCodec::fromStoredSeconds(*stored.asInt())), cursor);
     }
 
     // Rows whose keys come in another order fill the same columns.
@@ -235,9 +403,10 @@ private slots:
             << "A row of section has other columns than the first";
         QTest::newRow("data that is no object") << QByteArray("{'object': 'section', 'data': [2, 'x']}")
                                                 << "The data of a row of \"section\" is not an object";
-        QTest::newRow("value that is an object")
-            << QByteArray("{'object': 'section', 'data': {'id': 2, 'english': {'text': 'x'}}}")
-            << "The value of english in a row of section is neither text, number nor null";
+        QTest::newRow("long name quoted in part")
+            << "{'object': '" + QByteArray(100000, 'v') + "', 'data': {'id': 1}}"
+            << "The answer holds rows of \"" + QString(200, u'v') +
+                   "… (100000 characters)\", which were not asked for";
     }
 
     void refusesPagesBeforeWriting() {

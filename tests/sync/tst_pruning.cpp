@@ -30,23 +30,34 @@ private:
     FixtureDatabases m_databases;
 
 private slots:
-    // Lines beyond their book's length go; books without a length keep theirs.
+    // Lines beyond their book's length go; books without a length keep theirs,
+    // and so does a line changed after its book row (the book grew on the
+    // server, and its new row is still to come).
     void prunesLinesBeyondTheirBook() {
         auto database = m_databases.next();
         FixtureStatements statements{{"INSERT INTO book (id, lines) VALUES (1, 100)", {}},
                                      {"INSERT INTO book (id, lines) VALUES (2, 5)", {}},
-                                     {"INSERT INTO book (id, lines) VALUES (3, NULL)", {}}};
+                                     {"INSERT INTO book (id, lines) VALUES (3, NULL)", {}},
+                                     {"INSERT INTO book (id, lines, updated_at) VALUES (5, 2, 5000)", {}}};
         addLines(statements, 1, 1, 120);
         addLines(statements, 2, 1, 5);
         addLines(statements, 3, 1, 9);
         addLines(statements, 4, 1, 3); // a book that is not stored
+        addLines(statements, 5, 1, 2);
+        // Lines 3 to 6 of book 5: changed before, with and after its row, and no change time.
+        for (const auto &[line, changed] : QList<std::pair<qint64, SqlValue>>{
+                 {3, qint64(4999)}, {4, qint64(5000)}, {5, qint64(5001)}, {6, SqlValue()}})
+            statements.append({"INSERT INTO book_contents (book_id, line_id, updated_at) VALUES (5, ?, ?)",
+                               {line, changed}});
         fillFixture(*database, statements);
 
-        QCOMPARE(awaitSync(pruneOrphanedLines(*database)), 20);
+        QCOMPARE(awaitSync(pruneOrphanedLines(*database)), 23);
         QCOMPARE(column(*database, "SELECT MAX(line_id) FROM book_contents WHERE book_id = 1"),
                  QList<qint64>{100});
         QCOMPARE(column(*database, "SELECT COUNT(*) FROM book_contents GROUP BY book_id ORDER BY book_id"),
-                 (QList<qint64>{100, 5, 9, 3}));
+                 (QList<qint64>{100, 5, 9, 3, 3}));
+        QCOMPARE(column(*database, "SELECT line_id FROM book_contents WHERE book_id = 5 ORDER BY line_id"),
+                 (QList<qint64>{1, 2, 5}));
     }
 
     // A section goes when no line of any book names it; lines without a section

@@ -261,6 +261,39 @@ private slots:
                      sundayFields + "}]");
     }
 
+    // A cursor whose stored value cannot be read counts as none for its own
+    // table or book, which is then asked for in full; the others keep theirs.
+    void unreadableCursorsCountAsNone() {
+        auto database = m_databases.next();
+        FixtureStatements statements;
+        addBook(statements, {1, "morning", 3});
+        addBook(statements, {2, "evening", 3});
+        addLines(statements, 1, 1, 3, SqlValue(1e17));
+        addLines(statements, 2, 1, 3, localSeconds(1, 1, 0));
+        statements +=
+            {{"INSERT INTO internal_days (_id, updated_at) VALUES (1, 'soon')", {}},
+             {"INSERT INTO internal_sundays (_id, updated_at) VALUES (1, ?)", {localSeconds(2, 29, 6)}},
+             {"INSERT INTO responses (response_id, updated_at) VALUES (1001, 9e15)", {}},
+             {"INSERT INTO responses (response_id, updated_at) VALUES (2001, ?)", {localSeconds(3, 1, 8)}},
+             {"INSERT INTO responses (response_id) VALUES (2002)", {}},
+             {"INSERT INTO responses (response_id) VALUES (2003)", {}}};
+        fillFixture(*database, statements);
+        const QString lectionary = json(awaitSync(getInternalTablesSync(*database)));
+        QVERIFY2(lectionary.contains("{\"object\":\"internal_days\"," + dayFields + "}"),
+                 qPrintable(lectionary));
+        QVERIFY2(lectionary.contains("\"value\":\"2024-02-29 06:00:00\""), qPrintable(lectionary));
+        QCOMPARE(json(awaitSync(getBookContentsSyncForBooks(*database, {"morning", "evening"}))),
+                 "[{\"object\":\"morning\"," + lineFields + "},{\"object\":\"evening\"," + lineFields +
+                     ",\"filter\":[{\"logic\":null,\"filter\":[{\"field\":\"updated_at\",\"operator\":\">\","
+                     "\"value\":\"2024-01-01 00:00:00\"}]}]}]");
+        const QString responses =
+            json(awaitSync(getResponsesSyncForBooks(*database, {"morning", "evening"})));
+        QVERIFY2(responses.contains("{\"logic\":null,\"filter\":[{\"field\":\"response_id\",\"operator\":"
+                                    "\"IN\",\"value\":null,\"table\":\"morning\""),
+                 qPrintable(responses));
+        QVERIFY2(responses.contains("\"value\":\"2024-03-01 08:00:00\""), qPrintable(responses));
+    }
+
     // The whole request in its order; a builder failing on the way leaves the
     // items built before it.
     void fullRequest() {

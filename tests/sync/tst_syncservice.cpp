@@ -1,7 +1,10 @@
 #include "calendar/calendarservice.h"
 #include "support/fixturedatabase.h"
+#include "support/rowcounts.h"
 #include "support/syncenvironment.h"
+#include "sync/downloadjournal.h"
 
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,18 +23,6 @@ OrderedJson daysItem(const QString &changedAfter = {}) {
         item.insert("filter", OrderedJson::Array{group});
     }
     return item;
-}
-
-qint64 rowsIn(AppDatabase &database, const QString &table) {
-    const auto row = awaitSync(database.customSelectFirst("SELECT COUNT(*) AS n FROM " + table));
-    return *row->value("n").asInt();
-}
-
-qint64 allRows(AppDatabase &database) {
-    qint64 rows = 0;
-    for (const Table &table : database.allTables())
-        rows += rowsIn(database, table.tableName());
-    return rows;
 }
 
 // Records what the home screen would show.
@@ -175,16 +166,18 @@ private slots:
         QCOMPARE(notices[0][0].toString(), "Error Downloading Book");
     }
 
-    // A failed job is reported to its caller and the user; the worker still asks
-    // for updates, but does not prune after it: the rows it kept may yet get
-    // their lines. A run without failure prunes.
-    void failedJobSkipsThePrunes() {
+    // A failed job is reported to its caller, with the reason, and to the user;
+    // the worker still asks for updates. Its request stays kept and is sent
+    // again, as a job of its own, before the next download; until then nothing
+    // is pruned, since the rows it kept may yet get their lines.
+    void failedJobIsSentAgainFirst() {
         SyncEnvironment environment;
         SyncService &service = environment.service();
         fillFixture(environment.database(), {{"INSERT INTO section (id) VALUES (1)", {}}});
-        environment.server().setFailure(FixtureContentServer::Failure::status, 500);
+        environment.server().setFailure(FixtureContentServer::Failure::status, 500, 1);
         QSignalSpy notices(&service, &SyncService::notice);
-        QVERIFY(!failureOf(service.enqueueDownload(SyncRequest{daysItem()})).isEmpty());
+        QCOMPARE(failureOf(service.enqueueDownload(SyncRequest{daysItem()})),
+                 "The content server answered with status 500");
         QVERIFY(environment.waitIdle());
         QCOMPARE(notices.size(), 1);
         QCOMPARE(notices[0][0].toString(), "Error Downloading Book");
@@ -192,12 +185,193 @@ private slots:
         QCOMPARE(service.status(), SyncStatus::done);
         QCOMPARE(service.progress(), 0.0);
         QCOMPARE(rowsIn(environment.database(), "section"), 1);
+        QVERIFY(DownloadJournal::appData().hasKept());
 
-        environment.server().setFailure(FixtureContentServer::Failure::none);
-        awaitSync(service.enqueueDownload(SyncRequest{daysItem()}));
+        awaitSync(service.enqueueDownload(SyncRequest{daysItem("2099-01-01 00:00:00")}));
         QVERIFY(environment.waitIdle());
+        const QStringList posts = environment.rowPosts();
+        QCOMPARE(posts.size(), 3);
+        QCOMPARE(SyncEnvironment::requestOf(posts[1]), SyncEnvironment::requestOf(posts[0]));
+        QVERIFY(SyncEnvironment::requestOf(posts[2]).contains("2099-01-01"));
+        QVERIFY(!DownloadJournal::appData().hasKept());
         QCOMPARE(rowsIn(environment.database(), "section"), 0);
         QCOMPARE(rowsIn(environment.database(), "internal_days"), 3);
+    }
+
+    // A download cut short goes on at the next start, from its first page.
+    void keptDownloadResumesAtTheNextStart() {
+        QTemporaryDir shared;
+        const QString database = shared.filePath("app.db");
+        const QString config = shared.filePath("config");
+        QString request;
+        {
+            SyncEnvironment first(SampleContent::load(), database, config);
+            FixtureContentServer &server = first.server();
+            server.setMaxPageSize(1);
+            // Handlers below die with this, before the environment winds down.
+            QObject scope;
+            connect(&server, &FixtureContentServer::posted, &scope, [&server] {
+                if (SyncEnvironment::pageOf(server.received().last().syncText) == 2)
+                    server.setFailure(FixtureContentServer::Failure::dropConnection, 0, 1);
+            });
+            QVERIFY(!failureOf(first.service().enqueueDownload(SyncRequest{daysItem()})).isEmpty());
+            QVERIFY(first.waitIdle());
+            QCOMPARE(rowsIn(first.database(), "internal_days"), 1);
+            request = SyncEnvironment::requestOf(first.rowPosts().first());
+        }
+        SyncEnvironment second(SampleContent::load(), database, config);
+        second.service().resumeKeptDownloads();
+        QVERIFY(second.service().running());
+        QVERIFY(second.waitIdle());
+        QCOMPARE(second.rowPosts().size(), 1);
+        QCOMPARE(SyncEnvironment::requestOf(second.rowPosts().first()), request);
+        QCOMPARE(rowsIn(second.database(), "internal_days"), 3);
+        QVERIFY(!DownloadJournal::appData().hasKept());
+        second.service().resumeKeptDownloads();
+        QVERIFY(!second.service().running());
+    }
+
+    // A kept download that cannot be read (an edited file) is dropped rather
+    // than left to hold the prunes off for good.
+    void unreadableKeptDownloadIsDropped() {
+        SyncEnvironment environment;
+        KeyValueStore *store = keyValueBox("appData");
+        store->setStringList("pendingDownloads", {"{\"status\":1,\"request\":", "[1,2]"});
+        QVERIFY(DownloadJournal::appData().hasKept());
+        QTest::ignoreMessage(QtWarningMsg, "A kept download that cannot be read is dropped");
+        QTest::ignoreMessage(QtWarningMsg, "A kept download that cannot be read is dropped");
+        environment.service().resumeKeptDownloads();
+        QVERIFY(!environment.service().running());
+        QVERIFY(!DownloadJournal::appData().hasKept());
+    }
+
+    // The reset drops what was kept: nothing of it is sent again.
+    void resetDropsKeptDownloads() {
+        SyncEnvironment environment;
+        SyncService &service = environment.service();
+        environment.server().setFailure(FixtureContentServer::Failure::status, 503, 1);
+        QVERIFY(!failureOf(service.enqueueDownload(SyncRequest{daysItem()})).isEmpty());
+        QVERIFY(environment.waitIdle());
+        QVERIFY(DownloadJournal::appData().hasKept());
+        service.clearDownloadQueue();
+        QVERIFY(!DownloadJournal::appData().hasKept());
+        awaitSync(service.enqueueDownload(SyncRequest{daysItem("2099-01-01 00:00:00")}));
+        QVERIFY(environment.waitIdle());
+        QCOMPARE(environment.rowPosts().size(), 2);
+    }
+
+    // A download whose lines cannot be asked for is not sent with only its
+    // sections and responses (they would be stored, then pruned): it fails, with
+    // its notice and its reason.
+    void downloadWithoutItsLinesFails() {
+        SyncEnvironment environment;
+        SyncService &service = environment.service();
+        awaitSync(service.syncBook(nullptr));
+        QVERIFY(environment.waitIdle());
+        awaitSync(environment.database().customStatement("ALTER TABLE book RENAME COLUMN lines TO count"));
+        QSignalSpy notices(&service, &SyncService::notice);
+        const std::unique_ptr<ActionStatus> download(service.startDownloadBooks({"morning_praise"}));
+        QTRY_VERIFY(!download->running());
+        QVERIFY(!download->ok());
+        QVERIFY2(download->errorText().contains("no such column"), qPrintable(download->errorText()));
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0][0].toString(), "Error Downloading Book");
+        awaitSync(service.downloadBooks({"morning_praise"}));
+        QVERIFY(environment.waitIdle());
+        QCOMPARE(environment.rowPosts().size(), 1);
+        QCOMPARE(rowsIn(environment.database(), "section"), 0);
+    }
+
+    // What the screens call: each action hands back its outcome, a failure with
+    // the reason the server or the network gave.
+    void actionsReportTheirOutcome() {
+        SyncEnvironment environment;
+        SyncService &service = environment.service();
+        FixtureContentServer &server = environment.server();
+        ActionStatus *check = service.updateCheck();
+        QSignalSpy checked(check, &ActionStatus::finished);
+        service.startSyncUpdateCheck();
+        QVERIFY(check->running());
+        QVERIFY(checked.wait());
+        QVERIFY(check->ok());
+        QCOMPARE(check->errorText(), QString());
+        QCOMPARE(service.updateCount(), 11);
+
+        server.setFailure(FixtureContentServer::Failure::status, 500, 1);
+        ActionStatus *update = service.updateDownload();
+        service.startUpdateDownload();
+        QTRY_VERIFY(!update->running());
+        QVERIFY(!update->ok());
+        QCOMPARE(update->errorText(), "The content server answered with status 500");
+        QVERIFY(environment.waitIdle());
+
+        server.setFailure(FixtureContentServer::Failure::hang, 0, 1);
+        ApiClient *client = Services::global().find<ApiClient>();
+        DeploymentSettings settings = environment.settings();
+        settings.networkTimeoutMs = 200;
+        configureApiClient(*client, settings);
+        service.startSyncUpdateCheck();
+        QTRY_VERIFY(!check->running());
+        QCOMPARE(check->errorText(), "The content server did not answer within 200 ms");
+        configureApiClient(*client, environment.settings());
+
+        // Only the released books, for a user; then one book in full.
+        awaitSync(service.syncBook(nullptr));
+        QVERIFY(environment.waitIdle());
+        ActionStatus *all = service.downloadAll();
+        service.startDownloadAll();
+        QTRY_VERIFY_WITH_TIMEOUT(!all->running(), 20000);
+        QVERIFY2(all->ok(), qPrintable(all->errorText()));
+        QVERIFY(environment.waitIdle());
+        const QString downloaded = SyncEnvironment::requestOf(environment.rowPosts().last());
+        QVERIFY(downloaded.contains("\"object\":\"morning_praise\""));
+        QVERIFY(!downloaded.contains("\"object\":\"evening_hymns\""));
+        QCOMPARE(rowsIn(environment.database(), "book_contents WHERE book_id = 2"), 0);
+        const std::unique_ptr<ActionStatus> book(service.startBookDownload("evening_hymns"));
+        QTRY_VERIFY_WITH_TIMEOUT(!book->running(), 20000);
+        QVERIFY(book->ok());
+        QCOMPARE(rowsIn(environment.database(), "book_contents WHERE book_id = 2"), 4);
+    }
+
+    // A server whose book lacks a line below its `lines`, or a text one of its
+    // lines names, is asked for all of them once per state of the book row, not
+    // on every sync: the update count comes back to 0.
+    void gapsTheServerLeavesAreAskedForOncePerBookState() {
+        SampleContent content = SampleContent::load();
+        const auto without = [](QJsonArray &rows, const std::function<bool(const QJsonObject &)> &which) {
+            for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+                if (which(rows[i].toObject()))
+                    rows.removeAt(i);
+            }
+        };
+        without(content.rows("book_contents"),
+                [](const QJsonObject &line) { return line["book_id"] == 1 && line["line_id"] == 7; });
+        without(content.rows("responses"), [](const QJsonObject &row) { return row["response_id"] == 103; });
+        SyncEnvironment environment(content);
+        SyncService &service = environment.service();
+        awaitSync(service.syncBook(nullptr));
+        awaitSync(service.downloadBooks({"morning_praise"}));
+        QVERIFY(environment.waitIdle());
+        awaitSync(service.ensureInternalTables(nullptr));
+        QVERIFY(environment.waitIdle());
+        QCOMPARE(service.updateCount(), 0);
+        awaitSync(service.checkForSyncUpdates());
+        QCOMPARE(service.updateCount(), 0);
+
+        // The book row changes: once it is stored, all of the book's lines and
+        // texts are asked for once more.
+        environment.server().content().setBookLines("morning_praise", 8, "2025-01-06 09:30:00");
+        awaitSync(service.checkForSyncUpdates());
+        QCOMPARE(service.updateCount(), 1);
+        awaitSync(service.enqueueDownload());
+        QVERIFY(environment.waitIdle());
+        // Its 7 lines and the 5 texts they name that the server has.
+        QCOMPARE(service.updateCount(), 7 + 5);
+        awaitSync(service.enqueueDownload());
+        QVERIFY(environment.waitIdle());
+        QCOMPARE(service.updateCount(), 0);
+        awaitSync(service.checkForSyncUpdates());
+        QCOMPARE(service.updateCount(), 0);
     }
 
     // Two lectionary checks in a row share one download and both go on.

@@ -1,0 +1,59 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora.L10n
+import Velmora.Settings
+
+// The font-size card: "Font Size: 14.0" over decrease, increase and reset.
+// Holding decrease or increase repeats its step every 200 ms.
+SettingsCard {
+    id: card
+
+    FontSizeControl {
+        id: control
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 4
+
+        Label {
+            objectName: "fontSizeLabel"
+            Layout.fillWidth: true
+            text: control.label
+            textFormat: Text.PlainText
+            font: card.titleFont
+            wrapMode: Text.Wrap
+        }
+        RowLayout {
+            spacing: 4
+            HoldRepeatButton {
+                objectName: "decreaseHolder"
+                onAction: control.decrease()
+                SettingsIconButton {
+                    objectName: "decreaseFontSize"
+                    glyph: "\ueadd"
+                    name: L10n.catalog.text(Message.DecreaseFontSize)
+                    onClicked: control.decrease()
+                }
+            }
+            HoldRepeatButton {
+                objectName: "increaseHolder"
+                onAction: control.increase()
+                SettingsIconButton {
+                    objectName: "increaseFontSize"
+                    glyph: "\ueae2"
+                    name: L10n.catalog.text(Message.IncreaseFontSize)
+                    onClicked: control.increase()
+                }
+            }
+            SettingsIconButton {
+                objectName: "resetFontSize"
+                glyph: "\uf053"
+                name: L10n.catalog.text(Message.ResetFontSize)
+                onClicked: control.reset()
+            }
+        }
+    }
+}
