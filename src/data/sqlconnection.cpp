@@ -67,10 +67,16 @@ void SqlConnection::execute(const QString &sql, const SqlValues &arguments) {
 }
 
 QList<SqlRow> SqlConnection::select(const QString &sql, const SqlValues &arguments) {
-    StatementGuard guard{prepare(sql, arguments)};
     QList<SqlRow> rows;
+    selectEach(sql, arguments, [&rows](const SqlRow &row) { rows.append(row); });
+    return rows;
+}
+
+void SqlConnection::selectEach(const QString &sql, const SqlValues &arguments,
+                               const std::function<void(const SqlRow &row)> &each) {
+    StatementGuard guard{prepare(sql, arguments)};
     if (!guard.statement)
-        return rows;
+        return;
     const int count = sqlite3_column_count(guard.statement);
     QStringList names;
     for (int i = 0; i < count; ++i)
@@ -82,11 +88,10 @@ QList<SqlRow> SqlConnection::select(const QString &sql, const SqlValues &argumen
         values.reserve(count);
         for (int i = 0; i < count; ++i)
             values.append(columnValue(guard.statement, i));
-        rows.append(SqlRow(columns, std::move(values)));
+        each(SqlRow(columns, std::move(values)));
     }
     if (code != SQLITE_DONE)
         fail(code);
-    return rows;
 }
 
 qint64 SqlConnection::changes() const {
