@@ -85,12 +85,15 @@ AppLocalizations::AppLocalizations(const Table &table)
     m_texts[std::size_t(Message::ReportDialogTitle)] = m_texts[std::size_t(Message::ReportProblem)];
 
     // The key is the enumerator's name with its first letter in lower case again.
+    // Held as a plain variant: QML reads it as a JavaScript object of texts.
     const QMetaEnum keys = QMetaEnum::fromType<Message>();
+    QVariantMap byKey;
     for (int i = 0; i < keys.keyCount(); ++i) {
         QString key = QString::fromLatin1(keys.key(i));
         key[0] = key[0].toLower();
-        m_textsByKey.insert(key, m_texts[std::size_t(keys.value(i))]);
+        byKey.insert(key, m_texts[std::size_t(keys.value(i))]);
     }
+    m_textsByKey = byKey;
 }
 
 QString AppLocalizations::text(Message key) const {

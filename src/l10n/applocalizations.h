@@ -6,8 +6,8 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QVariantMap>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -31,7 +31,7 @@ class AppLocalizations : public QObject {
     // Every plain message by its key ("library" for Message::Library): what QML
     // binds to, as L10n.catalog.texts.library. A catalog never changes, so the
     // binding follows the locale through L10n.catalog's change signal alone.
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(QVariant texts READ texts CONSTANT)
 
 public:
     // The catalog's own tag, one of the fifteen of supportedLocales(): "pt" also
@@ -40,7 +40,7 @@ public:
 
     // A plain message.
     Q_INVOKABLE [[nodiscard]] QString text(Message key) const;
-    [[nodiscard]] const QVariantMap &texts() const { return m_textsByKey; }
+    [[nodiscard]] const QVariant &texts() const { return m_textsByKey; }
 
     // The number of pending content updates, the number in the locale's compact
     // form ("1.5K updates").
@@ -76,7 +76,7 @@ private:
     const catalogs::Table &m_table;
     QString m_localeName;
     std::array<QString, messageCount> m_texts;
-    QVariantMap m_textsByKey;
+    QVariant m_textsByKey;
 };
 
 // The catalog for a locale. Deprecated language codes are already replaced by
