@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -71,7 +72,17 @@ public:
         }
     }
 
+    // Statements kept prepared at most; the sync runs the same few inserts on every page.
+    static constexpr std::size_t keptStatements = 24;
+
 private:
+    struct KeptStatement {
+        QString sql;
+        sqlite3_stmt *statement;
+    };
+    // A prepared statement from the kept ones, or prepared now and kept, with the
+    // arguments bound; null for a text of only blanks or a comment. The caller
+    // resets it after use (Statement).
     sqlite3_stmt *prepare(const QString &sql, const SqlValues &arguments);
     [[noreturn]] void fail(int code) const;
     void rollbackQuietly();
@@ -79,4 +90,6 @@ private:
     sqlite3 *m_db = nullptr;
     QString m_path;
     std::function<void(const QString &)> m_trace;
+    // The most recently used last.
+    std::vector<KeptStatement> m_kept;
 };
