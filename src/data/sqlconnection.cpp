@@ -12,6 +12,18 @@ struct StatementGuard {
     ~StatementGuard() { sqlite3_finalize(statement); }
 };
 
+// A kept statement in use: reset and unbound when done, however it ends, so that
+// it holds no read transaction or lock open and its next use starts from NULLs.
+struct Statement {
+    sqlite3_stmt *statement;
+    ~Statement() {
+        if (statement) {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+    }
+};
+
 SqlValue columnValue(sqlite3_stmt *statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
@@ -52,11 +64,14 @@ SqlConnection::SqlConnection(const QString &path) : m_path(path) {
 }
 
 SqlConnection::~SqlConnection() {
+    // A statement left unfinalized would keep the file open past the close.
+    for (const KeptStatement &kept : m_kept)
+        sqlite3_finalize(kept.statement);
     sqlite3_close_v2(m_db);
 }
 
 void SqlConnection::execute(const QString &sql, const SqlValues &arguments) {
-    StatementGuard guard{prepare(sql, arguments)};
+    const Statement guard{prepare(sql, arguments)};
     if (!guard.statement)
         return; // only blanks or a comment
     int code;
@@ -74,16 +89,18 @@ QList<SqlRow> SqlConnection::select(const QString &sql, const SqlValues &argumen
 
 void SqlConnection::selectEach(const QString &sql, const SqlValues &arguments,
                                const std::function<void(const SqlRow &row)> &each) {
-    StatementGuard guard{prepare(sql, arguments)};
+    const Statement guard{prepare(sql, arguments)};
     if (!guard.statement)
         return;
+    // The columns are read after the first step: a kept statement is prepared
+    // again there when the schema has changed, and "*" may name other columns now.
+    int code = sqlite3_step(guard.statement);
     const int count = sqlite3_column_count(guard.statement);
     QStringList names;
     for (int i = 0; i < count; ++i)
         names.append(QString::fromUtf8(sqlite3_column_name(guard.statement, i)));
     const auto columns = SqlRow::makeColumns(std::move(names));
-    int code;
-    while ((code = sqlite3_step(guard.statement)) == SQLITE_ROW) {
+    for (; code == SQLITE_ROW; code = sqlite3_step(guard.statement)) {
         SqlValues values;
         values.reserve(count);
         for (int i = 0; i < count; ++i)
@@ -113,17 +130,33 @@ int SqlConnection::hostParameterLimit() const {
 sqlite3_stmt *SqlConnection::prepare(const QString &sql, const SqlValues &arguments) {
     if (m_trace)
         m_trace(sql);
-    const QByteArray text = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
-    const char *tail = nullptr;
-    const int code = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &statement, &tail);
-    if (code != SQLITE_OK)
-        fail(code);
-    if (!statement)
-        return nullptr;
-    StatementGuard guard{statement};
-    if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";")
-        throw AppError(QStringLiteral("Only one statement may be run at a time: %1").arg(sql));
+    const auto kept = std::find_if(m_kept.begin(), m_kept.end(),
+                                   [&sql](const KeptStatement &entry) { return entry.sql == sql; });
+    if (kept != m_kept.end()) {
+        statement = kept->statement;
+        std::rotate(kept, kept + 1, m_kept.end());
+    } else {
+        const QByteArray text = sql.toUtf8();
+        const char *tail = nullptr;
+        const int code = sqlite3_prepare_v3(m_db, text.constData(), int(text.size()),
+                                            SQLITE_PREPARE_PERSISTENT, &statement, &tail);
+        if (code != SQLITE_OK)
+            fail(code);
+        if (!statement)
+            return nullptr;
+        StatementGuard guard{statement};
+        if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";")
+            throw AppError(QStringLiteral("Only one statement may be run at a time: %1").arg(sql));
+        if (m_kept.size() == keptStatements) {
+            sqlite3_finalize(m_kept.front().statement);
+            m_kept.erase(m_kept.begin());
+        }
+        m_kept.push_back({sql, statement});
+        guard.statement = nullptr;
+    }
+    // Reset and unbound again should binding fail.
+    Statement guard{statement};
     const int parameters = sqlite3_bind_parameter_count(statement);
     if (arguments.size() > parameters)
         throw AppError(

@@ -299,6 +299,37 @@ private slots:
         QCOMPARE(after, 2);
     }
 
+    // The connection keeps its statements prepared. One that was run holds no
+    // lock (the table can be dropped at once), starts again from unbound
+    // parameters, follows a change of the schema, and is prepared again once
+    // others have pushed it out.
+    void keptStatementsBehaveAsNewOnes() {
+        QTemporaryDir dir;
+        SqlConnection connection(dir.filePath("kept.db"));
+        const QString insert = "INSERT INTO t (a, b) VALUES (?, ?)";
+        const QString select = "SELECT * FROM t ORDER BY a";
+        connection.execute("CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT)");
+        connection.execute(insert, {1, "one"});
+        connection.execute(insert, {2});
+        QCOMPARE(connection.select(select).last().value("b"), SqlValue());
+        QVERIFY_THROWS_EXCEPTION(SqlError, connection.execute(insert, {1, "again"}));
+        connection.execute(insert, {3, "three"});
+        QCOMPARE(connection.select(select).size(), 3);
+
+        connection.execute("DROP TABLE t");
+        connection.execute("CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT, c TEXT DEFAULT 'new')");
+        connection.execute(insert, {4, "four"});
+        const QList<SqlRow> rows = connection.select(select);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value("c"), SqlValue("new"));
+
+        for (int i = 0; i <= int(SqlConnection::keptStatements); ++i)
+            QCOMPARE(connection.select(QStringLiteral("SELECT %1 AS n").arg(i)).first().value("n"),
+                     SqlValue(i));
+        connection.execute(insert, {5, "five"});
+        QCOMPARE(connection.select(select).size(), 2);
+    }
+
     void clearAllTablesOnEmptyTables() {
         QTemporaryDir dir;
         AppDatabase database(dir.filePath("app.db"));
