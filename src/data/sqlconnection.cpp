@@ -148,10 +148,16 @@ void SqlConnection::executeRows(const QString &sql, std::span<const SqlValues> r
 }
 
 QList<SqlRow> SqlConnection::select(const QString &sql, const SqlValues &arguments) {
-    const Statement guard{prepare(sql, arguments)};
     QList<SqlRow> rows;
+    selectEach(sql, arguments, [&rows](const SqlRow &row) { rows.append(row); });
+    return rows;
+}
+
+void SqlConnection::selectEach(const QString &sql, const SqlValues &arguments,
+                               const std::function<void(const SqlRow &row)> &each) {
+    const Statement guard{prepare(sql, arguments)};
     if (!guard.statement)
-        return rows;
+        return;
     // The columns are read after the first step: a kept statement is prepared
     // again there when the schema has changed, and "*" may name other columns now.
     int code = sqlite3_step(guard.statement);
@@ -165,11 +171,10 @@ QList<SqlRow> SqlConnection::select(const QString &sql, const SqlValues &argumen
         values.reserve(count);
         for (int i = 0; i < count; ++i)
             values.append(columnValue(guard.statement, i));
-        rows.append(SqlRow(columns, std::move(values)));
+        each(SqlRow(columns, std::move(values)));
     }
     if (code != SQLITE_DONE)
         fail(code);
-    return rows;
 }
 
 qint64 SqlConnection::changes() const {

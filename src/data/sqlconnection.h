@@ -47,6 +47,12 @@ public:
     void executeRows(const QString &sql, std::span<const SqlValues> rows);
     // Runs one statement and returns every row, in the order SQLite gives them.
     QList<SqlRow> select(const QString &sql, const SqlValues &arguments = {});
+    // The same, each row handed to `each` as SQLite steps to it instead of all of
+    // them kept: for results too large to hold twice. A failure of `each` stops
+    // the statement and is passed on. `each` runs no statement of its own on this
+    // connection: the statement in use is a kept one, which another use would reset.
+    void selectEach(const QString &sql, const SqlValues &arguments,
+                    const std::function<void(const SqlRow &row)> &each);
     // Rows changed by the last INSERT, UPDATE or DELETE.
     [[nodiscard]] qint64 changes() const;
     [[nodiscard]] bool inTransaction() const;

@@ -268,6 +268,37 @@ private slots:
                  1);
     }
 
+    // Rows handed over one at a time are the rows a select returns; a failure
+    // of the receiver stops the statement, and the connection goes on.
+    void rowsOneAtATimeUntilTheReceiverFails() {
+        QTemporaryDir dir;
+        AppDatabase database(dir.filePath("app.db"));
+        const QString sql = QStringLiteral("SELECT id, book FROM updates ORDER BY id");
+        const auto [all, seen, failure, after] = awaitSync(database.run([&](SqlConnection &connection) {
+            connection.execute("INSERT INTO updates (id, book) VALUES (1, 'a'), (2, NULL), (3, 'c')");
+            QList<SqlRow> each;
+            connection.selectEach(sql, {}, [&](const SqlRow &row) { each.append(row); });
+            const bool same = each == connection.select(sql) && each.size() == 3;
+            QList<qint64> before;
+            QString message;
+            try {
+                connection.selectEach(sql, {}, [&](const SqlRow &row) {
+                    before.append(intOf(row, "id"));
+                    if (before.size() == 2)
+                        throw AppError(QStringLiteral("enough"));
+                });
+            } catch (const AppError &error) {
+                message = error.message();
+            }
+            connection.execute("DELETE FROM updates WHERE id = 3");
+            return std::tuple(same, before, message, connection.select(sql).size());
+        }));
+        QVERIFY(all);
+        QCOMPARE(seen, QList<qint64>({1, 2}));
+        QCOMPARE(failure, "enough");
+        QCOMPARE(after, 2);
+    }
+
     // The connection keeps its statements prepared. One that was run holds no
     // lock (the table can be dropped at once), starts again from unbound
     // parameters, follows a change of the schema, and is prepared again once
