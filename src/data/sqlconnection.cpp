@@ -3,6 +3,8 @@
 #include "core/apperror.h"
 #include "core/logging.h"
 
+#include <QStringEncoder>
+
 #include <sqlite3.h>
 
 namespace {
@@ -43,6 +45,24 @@ SqlValue columnValue(sqlite3_stmt *statement, int column) {
     }
 }
 
+// Binds a copy of the value: the statement may outlive it.
+int bindValue(sqlite3_stmt *statement, int index, const SqlValue &value) {
+    if (value.isNull())
+        return sqlite3_bind_null(statement, index);
+    if (const auto *n = value.asInt())
+        return sqlite3_bind_int64(statement, index, *n);
+    if (const auto *d = value.asDouble())
+        return sqlite3_bind_double(statement, index, *d);
+    if (const auto *t = value.asText()) {
+        const QByteArray utf8 = t->toUtf8();
+        return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    const QByteArray &blob = *value.asBlob();
+    return sqlite3_bind_blob64(statement, index, blob.constData(), sqlite3_uint64(blob.size()),
+                               SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 SqlConnection::SqlConnection(const QString &path) : m_path(path) {
@@ -74,6 +94,52 @@ void SqlConnection::execute(const QString &sql, const SqlValues &arguments) {
     const Statement guard{prepare(sql, arguments)};
     if (!guard.statement)
         return; // only blanks or a comment
+    int code;
+    while ((code = sqlite3_step(guard.statement)) == SQLITE_ROW) {
+    }
+    if (code != SQLITE_DONE)
+        fail(code);
+}
+
+void SqlConnection::executeRows(const QString &sql, std::span<const SqlValues> rows) {
+    const Statement guard{prepare(sql, {})};
+    if (!guard.statement)
+        return;
+    qsizetype values = 0;
+    qsizetype space = 0;
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    for (const SqlValues &row : rows) {
+        values += row.size();
+        for (const SqlValue &value : row) {
+            if (const auto *t = value.asText())
+                space += utf8.requiredSpace(t->size());
+        }
+    }
+    const int parameters = sqlite3_bind_parameter_count(guard.statement);
+    if (values > parameters)
+        throw AppError(QStringLiteral("%1 values given for %2 parameters").arg(values).arg(parameters));
+    // One buffer holds every text of the statement, so that no text needs a
+    // buffer of its own; SQLite reads them in place until the reset.
+    if (m_texts.size() < space)
+        m_texts.resize(space);
+    char *out = m_texts.data();
+    int index = 0;
+    for (const SqlValues &row : rows) {
+        for (const SqlValue &value : row) {
+            ++index;
+            int bound;
+            if (const auto *t = value.asText()) {
+                char *end = utf8.appendToBuffer(out, *t);
+                bound = sqlite3_bind_text64(guard.statement, index, out, sqlite3_uint64(end - out),
+                                            SQLITE_STATIC, SQLITE_UTF8);
+                out = end;
+            } else {
+                bound = bindValue(guard.statement, index, value);
+            }
+            if (bound != SQLITE_OK)
+                fail(bound);
+        }
+    }
     int code;
     while ((code = sqlite3_step(guard.statement)) == SQLITE_ROW) {
     }
@@ -162,23 +228,7 @@ sqlite3_stmt *SqlConnection::prepare(const QString &sql, const SqlValues &argume
         throw AppError(
             QStringLiteral("%1 values given for %2 parameters").arg(arguments.size()).arg(parameters));
     for (int i = 0; i < int(arguments.size()); ++i) {
-        const SqlValue &value = arguments[i];
-        int bound;
-        if (value.isNull()) {
-            bound = sqlite3_bind_null(statement, i + 1);
-        } else if (const auto *n = value.asInt()) {
-            bound = sqlite3_bind_int64(statement, i + 1, *n);
-        } else if (const auto *d = value.asDouble()) {
-            bound = sqlite3_bind_double(statement, i + 1, *d);
-        } else if (const auto *t = value.asText()) {
-            const QByteArray utf8 = t->toUtf8();
-            bound = sqlite3_bind_text64(statement, i + 1, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                        SQLITE_TRANSIENT, SQLITE_UTF8);
-        } else {
-            const QByteArray &blob = *value.asBlob();
-            bound = sqlite3_bind_blob64(statement, i + 1, blob.constData(), sqlite3_uint64(blob.size()),
-                                        SQLITE_TRANSIENT);
-        }
+        const int bound = bindValue(statement, i + 1, arguments[i]);
         if (bound != SQLITE_OK)
             fail(bound);
     }

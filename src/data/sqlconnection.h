@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 struct sqlite3;
@@ -40,6 +41,10 @@ public:
 
     // Runs one statement with bound values and no result rows expected.
     void execute(const QString &sql, const SqlValues &arguments = {});
+    // Runs one statement with no result rows expected whose parameters take the
+    // values of the rows, one row after the other: the many rows of one insert,
+    // their texts bound without a copy each.
+    void executeRows(const QString &sql, std::span<const SqlValues> rows);
     // Runs one statement and returns every row, in the order SQLite gives them.
     QList<SqlRow> select(const QString &sql, const SqlValues &arguments = {});
     // The same, each row handed to `each` as SQLite steps to it instead of all of
@@ -98,4 +103,6 @@ private:
     std::function<void(const QString &)> m_trace;
     // The most recently used last.
     std::vector<KeptStatement> m_kept;
+    // The UTF-8 texts executeRows binds, kept for its next statement.
+    QByteArray m_texts;
 };

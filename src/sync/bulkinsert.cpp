@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -68,6 +69,9 @@ struct Group {
 
 // Change times of a page: many rows share one, and converting a local time is dear.
 using TimestampCache = QHash<QString, SqlValue>;
+
+// Rows converted on one thread at a time.
+constexpr qsizetype rowsPerSlice = 1000;
 
 // Skipped rows logged one by one at most; the rest are counted.
 constexpr int loggedSkipsPerSet = 20;
@@ -234,50 +238,92 @@ RowSet prepareRows(const Table &table, const ObjectRows &object) {
         return parts.join(QStringLiteral(", "));
     };
 
-    qsizetype unkeyed = 0;
-    qsizetype unfit = 0;
-    TimestampCache times;
-    prepared.rows.reserve(object.rows.size());
-    for (const QJsonObject &row : object.rows) {
-        // Bound by name: a row whose keys come in another order still fills the
-        // right columns, and one with other keys fails the page.
-        const qsizetype size = row.size() + (fromBookKey && !row.contains(bookIdColumn) ? 1 : 0);
-        if (size != prepared.columns.size())
-            throw AppError(QStringLiteral("A row of %1 has other columns than the first").arg(tableName));
-        SqlValues values;
-        values.reserve(prepared.columns.size());
-        qsizetype misfit = -1;
-        for (qsizetype i = 0; i < prepared.columns.size(); ++i) {
-            if (i == bookIdAt) {
-                values.append(SqlValue(*object.bookId));
+    // The rows of one slice, converted; a slice stops at a row that fails the page.
+    struct Converted {
+        QList<SqlValues> rows;
+        qsizetype unfit = 0;
+        qsizetype unkeyed = 0;
+        QStringList skipped; // the first few unfit rows, as logged
+        std::optional<QString> failure;
+    };
+    const auto convert = [&](qsizetype begin, qsizetype end) {
+        Converted converted;
+        TimestampCache times;
+        converted.rows.reserve(end - begin);
+        for (qsizetype r = begin; r < end; ++r) {
+            const QJsonObject &row = object.rows[r];
+            // Bound by name: a row whose keys come in another order still fills the
+            // right columns, and one with other keys fails the page.
+            const qsizetype size = row.size() + (fromBookKey && !row.contains(bookIdColumn) ? 1 : 0);
+            const QString otherColumns = QStringLiteral("A row of %1 has other columns than the first");
+            if (size != prepared.columns.size()) {
+                converted.failure = otherColumns.arg(tableName);
+                return converted;
+            }
+            SqlValues values;
+            values.reserve(prepared.columns.size());
+            qsizetype misfit = -1;
+            for (qsizetype i = 0; i < prepared.columns.size(); ++i) {
+                if (i == bookIdAt) {
+                    values.append(SqlValue(*object.bookId));
+                    continue;
+                }
+                const auto it = row.constFind(prepared.columns[i]);
+                if (it == row.constEnd()) {
+                    converted.failure = otherColumns.arg(tableName);
+                    return converted;
+                }
+                if (!appendBound(values, *it, types[i], isTimestamp[i], times)) {
+                    misfit = i;
+                    break;
+                }
+            }
+            if (misfit >= 0) {
+                if (++converted.unfit <= loggedSkipsPerSet)
+                    converted.skipped +=
+                        QStringLiteral("Skipped a row of %1 (%2): %3 is not %4 in column %5")
+                            .arg(tableName, keyText(row), quotedValue(valueOf(row, prepared.columns[misfit])),
+                                 columnTypeName(types[misfit]), prepared.columns[misfit]);
                 continue;
             }
-            const auto it = row.constFind(prepared.columns[i]);
-            if (it == row.constEnd())
-                throw AppError(QStringLiteral("A row of %1 has other columns than the first").arg(tableName));
-            if (!appendBound(values, *it, types[i], isTimestamp[i], times)) {
-                misfit = i;
-                break;
+            bool keyed = true;
+            for (const QString &key : keys) {
+                const QJsonValue value = valueOf(row, key);
+                keyed = keyed && !value.isNull() && !value.isUndefined();
             }
+            if (!keyed) {
+                ++converted.unkeyed;
+                continue;
+            }
+            converted.rows.append(std::move(values));
         }
-        if (misfit >= 0) {
+        return converted;
+    };
+
+    // A large object in slices on several threads: the conversion is most of a
+    // page's work before its insert, and the insert waits for all of it.
+    QList<std::pair<qsizetype, qsizetype>> slices;
+    for (qsizetype begin = 0; begin < object.rows.size(); begin += rowsPerSlice)
+        slices.append({begin, std::min(object.rows.size(), begin + rowsPerSlice)});
+    QList<Converted> results = slices.size() == 1
+                                   ? QList<Converted>{convert(slices.first().first, slices.first().second)}
+                                   : QtConcurrent::blockingMapped<QList<Converted>>(
+                                         slices, [&convert](const std::pair<qsizetype, qsizetype> &slice) {
+                                             return convert(slice.first, slice.second);
+                                         });
+    qsizetype unkeyed = 0;
+    qsizetype unfit = 0;
+    prepared.rows.reserve(object.rows.size());
+    for (Converted &converted : results) {
+        for (const QString &line : std::as_const(converted.skipped)) {
             if (++unfit <= loggedSkipsPerSet)
-                qCDebug(lcSync).noquote()
-                    << QStringLiteral("Skipped a row of %1 (%2): %3 is not %4 in column %5")
-                           .arg(tableName, keyText(row), quotedValue(valueOf(row, prepared.columns[misfit])),
-                                columnTypeName(types[misfit]), prepared.columns[misfit]);
-            continue;
+                qCDebug(lcSync).noquote() << line;
         }
-        bool keyed = true;
-        for (const QString &key : keys) {
-            const QJsonValue value = valueOf(row, key);
-            keyed = keyed && !value.isNull() && !value.isUndefined();
-        }
-        if (!keyed) {
-            ++unkeyed;
-            continue;
-        }
-        prepared.rows.append(std::move(values));
+        unfit += converted.unfit - converted.skipped.size();
+        unkeyed += converted.unkeyed;
+        if (converted.failure)
+            throw AppError(*converted.failure);
+        prepared.rows.append(std::move(converted.rows));
     }
     if (unfit > loggedSkipsPerSet)
         qCDebug(lcSync).noquote() << QStringLiteral("Skipped %1 more rows of %2 with values that do not fit")
@@ -399,15 +445,12 @@ void insertOrReplaceChunk(SqlConnection &connection, const QString &table, const
     QString sql = QStringLiteral("INSERT OR REPLACE INTO ") + AppDatabase::quoteIdentifier(table) +
                   QStringLiteral(" (") + quoted.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
     sql.reserve(sql.size() + qsizetype(rows.size()) * (group.size() + 2));
-    SqlValues values;
-    values.reserve(qsizetype(rows.size()) * columns.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0)
             sql += QStringLiteral(", ");
         sql += group;
-        values += rows[i];
     }
-    connection.execute(sql, values);
+    connection.executeRows(sql, rows);
 }
 
 QFuture<void> insertRowsOfTable(AppDatabase &database, TableRows rows) {

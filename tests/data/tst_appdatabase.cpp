@@ -323,6 +323,15 @@ private slots:
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().value("c"), SqlValue("new"));
 
+        // Rows bound one after the other, an empty text staying a text.
+        const QList<SqlValues> bound{{6, ""}, {7, SqlValue()}, {8, "Ⲁⲗⲗⲏⲗⲟⲩⲓⲁ"}};
+        connection.executeRows("INSERT INTO t (a, b) VALUES (?, ?), (?, ?), (?, ?)",
+                               std::span<const SqlValues>(bound.constData(), std::size_t(bound.size())));
+        QCOMPARE(connection.select("SELECT a FROM t WHERE b = ''").size(), 1);
+        QCOMPARE(connection.select("SELECT a FROM t WHERE b IS NULL").first().value("a"), SqlValue(7));
+        QCOMPARE(connection.select("SELECT b FROM t WHERE a = 8").first().value("b"), SqlValue("Ⲁⲗⲗⲏⲗⲟⲩⲓⲁ"));
+        connection.execute("DELETE FROM t WHERE a > 4");
+
         for (int i = 0; i <= int(SqlConnection::keptStatements); ++i)
             QCOMPARE(connection.select(QStringLiteral("SELECT %1 AS n").arg(i)).first().value("n"),
                      SqlValue(i));
