@@ -20,9 +20,11 @@ RoundButton {
     font.pixelSize: 24
     flat: !button.chosen
     highlighted: button.chosen
+    // The button's own state, not only its accessible one: Qt 6.4 overwrites
+    // Accessible.checked with the button's checked when a screen reader
+    // connects. Not checkable, so that a press leaves it to the value.
+    checked: button.choice && button.chosen
     Accessible.name: button.name
-    Accessible.checkable: button.choice
-    Accessible.checked: button.chosen
     ToolTip.text: button.name
     ToolTip.visible: button.hovered || button.visualFocus
     ToolTip.delay: 600
