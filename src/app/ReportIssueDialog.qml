@@ -24,7 +24,7 @@ FrameDialog {
     height: Math.min(parent.height - 32, implicitHeight)
     modal: true
     padding: 16
-    title: L10n.catalog.text(Message.ReportDialogTitle)
+    title: L10n.catalog.texts.reportDialogTitle
     font.family: AppRoot.fontFamily
 
     header: Label {
@@ -97,8 +97,8 @@ FrameDialog {
                     objectName: "descriptionField"
                     wrapMode: TextEdit.Wrap
                     textFormat: TextEdit.PlainText
-                    placeholderText: L10n.catalog.text(Message.IssueDescriptionHint)
-                    Accessible.name: L10n.catalog.text(Message.Description)
+                    placeholderText: L10n.catalog.texts.issueDescriptionHint
+                    Accessible.name: L10n.catalog.texts.description
                     Accessible.description: controller.descriptionError.length > 0 ? controller.descriptionError
                                                                                    : description.placeholderText
                     onTextChanged: controller.description = description.text
@@ -126,7 +126,7 @@ FrameDialog {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 Layout.preferredHeight: 44
-                text: L10n.catalog.text(Message.AffectedLanguages)
+                text: L10n.catalog.texts.affectedLanguages
                 textFormat: Text.PlainText
                 font.family: AppRoot.fontFamily
                 font.pixelSize: 32
@@ -159,7 +159,7 @@ FrameDialog {
                     width: Math.max(languageFlick.width, languageRow.implicitWidth)
                     spacing: 8
                     Accessible.role: Accessible.List
-                    Accessible.name: L10n.catalog.text(Message.AffectedLanguages)
+                    Accessible.name: L10n.catalog.texts.affectedLanguages
 
                     Repeater {
                         model: controller.languages
@@ -227,7 +227,7 @@ FrameDialog {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 implicitHeight: 50
-                text: L10n.catalog.text(Message.Submit)
+                text: L10n.catalog.texts.submit
                 font.family: AppRoot.fontFamily
                 font.pixelSize: 24
                 font.capitalization: Font.MixedCase

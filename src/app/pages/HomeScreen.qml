@@ -45,7 +45,7 @@ Page {
             anchors.leftMargin: 16
             Label {
                 Layout.fillWidth: true
-                text: L10n.catalog.text(Message.AppTitle)
+                text: L10n.catalog.texts.appTitle
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
@@ -56,7 +56,7 @@ Page {
                 font.family: "Material Icons"
                 font.pixelSize: 24
                 text: WindowControl.fullScreen ? "\ue5d1" : "\ue5d0"
-                Accessible.name: L10n.catalog.text(WindowControl.fullScreen ? Message.ExitFullScreen : Message.EnterFullScreen)
+                Accessible.name: WindowControl.fullScreen ? L10n.catalog.texts.exitFullScreen : L10n.catalog.texts.enterFullScreen
                 onClicked: WindowControl.setFullScreen(!WindowControl.fullScreen)
             }
             ToolButton {
@@ -64,7 +64,7 @@ Page {
                 font.family: "Material Icons"
                 font.pixelSize: 24
                 text: "\ue8b8"
-                Accessible.name: L10n.catalog.text(Message.SettingsTitle)
+                Accessible.name: L10n.catalog.texts.settingsTitle
                 onClicked: Navigator.open("/settings")
             }
         }
@@ -133,7 +133,7 @@ Page {
             Text {
                 objectName: "libraryHeading"
                 Layout.fillWidth: true
-                text: L10n.catalog.text(Message.Library)
+                text: L10n.catalog.texts.library
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
@@ -168,7 +168,7 @@ Page {
                 anchors.centerIn: parent
                 width: parent.width - 32
                 visible: home.books.count === 0 && home.startFailed
-                text: L10n.catalog.text(Message.UnexpectedError)
+                text: L10n.catalog.texts.unexpectedError
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -202,7 +202,7 @@ Page {
                 keyNavigationEnabled: true
                 boundsBehavior: Flickable.DragOverBounds
                 Accessible.role: Accessible.List
-                Accessible.name: L10n.catalog.text(Message.Library)
+                Accessible.name: L10n.catalog.texts.library
 
                 onDragEnded: home.pullReleased()
                 Keys.onReturnPressed: home.openBook(currentIndex)
@@ -239,7 +239,7 @@ Page {
                         Accessible.focused: grid.activeFocus && grid.currentIndex === cell.index
                         // Qt 6.4 reports no disabled state for a Quick item: the
                         // tile says so in words.
-                        Accessible.description: cell.available ? "" : L10n.catalog.text(Message.BookUnavailableOffline)
+                        Accessible.description: cell.available ? "" : L10n.catalog.texts.bookUnavailableOffline
                         Accessible.onPressAction: home.openBook(cell.index)
 
                         TintedImage {
@@ -338,7 +338,7 @@ Page {
         MenuItem {
             objectName: "copyLinkItem"
             LayoutMirroring.enabled: AppRoot.rightToLeft
-            text: L10n.catalog.text(Message.CopyLink)
+            text: L10n.catalog.texts.copyLink
             onTriggered: home.copyBookLink(tileMenu.row)
         }
     }

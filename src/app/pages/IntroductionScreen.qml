@@ -103,7 +103,7 @@ Page {
                         Layout.topMargin: -16
                         visible: feature.bodyKind === FeatureTourModel.WebApplication
                         text: tour.webAddress
-                        Accessible.name: L10n.catalog.text(Message.FeatureWebAppTitle)
+                        Accessible.name: L10n.catalog.texts.featureWebAppTitle
                         Accessible.description: tour.webAddress
                         onClicked: tour.openWebApplication()
                         contentItem: Label {
@@ -139,7 +139,7 @@ Page {
         Button {
             objectName: "skipButton"
             flat: true
-            text: L10n.catalog.text(Message.Skip)
+            text: L10n.catalog.texts.skip
             font.family: AppRoot.fontFamily
             Accessible.name: text
             onClicked: tour.finishFeatureTour()
@@ -177,7 +177,7 @@ Page {
             visible: !tour.lastPage
             Material.background: AppRoot.colors.primary
             Material.foreground: AppRoot.colors.onPrimary
-            text: L10n.catalog.text(Message.Next)
+            text: L10n.catalog.texts.next
             font.family: AppRoot.fontFamily
             Accessible.name: text
             onClicked: tour.next()
@@ -187,7 +187,7 @@ Page {
             visible: tour.lastPage
             Material.background: AppRoot.colors.primary
             Material.foreground: AppRoot.colors.onPrimary
-            text: L10n.catalog.text(Message.DoneCaption)
+            text: L10n.catalog.texts.doneCaption
             font.family: AppRoot.fontFamily
             Accessible.name: text
             onClicked: tour.finishFeatureTour()
