@@ -5,52 +5,92 @@
 
 #include "benchbook.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTest>
+
+#include <malloc.h>
+
+#include <cstdio>
 
 using namespace benchbook;
 
+namespace {
+
+constexpr int runs = 9;
+
+// The heap's bytes in use: what a loaded book holds, without the pages the
+// allocator keeps after the loading's own temporaries are freed.
+double heapInUseMiB() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The process's resident memory now.
+double residentMiB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(getpagesize()) / (1024.0 * 1024.0) : 0;
+}
+
+} // namespace
+
 // A book of ten thousand lines: the reader's lines made through the database
-// service, against the same join stepped through with the C API.
-class BenchBookLines : public QObject {
-    Q_OBJECT
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppDatabase> m_database;
-
-private slots:
-    void initTestCase() {
-        m_database = std::make_unique<AppDatabase>(m_dir.filePath("app.db"));
-        fillBook(*m_database);
-    }
-
-    void cleanupTestCase() {
-        m_database.reset();
-        Services::global().clear();
-    }
-
-    void selectBookLines() {
-        QList<BookLine> lines;
-        QBENCHMARK {
-            lines = awaitSync(::selectBookLines(*m_database, BookData({.id = bookId})));
+// service, against the same join stepped through with the C API. Prints the
+// medians of several runs, the memory the loaded lines hold, and last the
+// ratio of the two times.
+int main(int argc, char *argv[]) {
+    // As the application does: the time zone is read once, not at every conversion.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("app.db");
+    double heldHeap = 0;
+    double heldResident = 0;
+    QList<double> selects;
+    QList<double> joins;
+    {
+        AppDatabase database(file);
+        fillBook(database);
+        const BookData book({.id = bookId});
+        // A first load on a fresh heap, kept while the memory is read.
+        {
+            malloc_trim(0);
+            const double heapBefore = heapInUseMiB();
+            const double residentBefore = residentMiB();
+            const QList<BookLine> lines = awaitSync(selectBookLines(database, book));
+            heldHeap = heapInUseMiB() - heapBefore;
+            heldResident = residentMiB() - residentBefore;
+            if (lines.size() != lineCount)
+                qFatal("selectBookLines gave %lld lines", qlonglong(lines.size()));
         }
-        QCOMPARE(lines.size(), lineCount);
-    }
-
-    void plainJoinThroughTheCApi() {
         sqlite3 *db = nullptr;
-        QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_dir.filePath("app.db")).constData(), &db,
-                                 SQLITE_OPEN_READONLY, nullptr),
-                 SQLITE_OK);
-        PlainResult result;
-        QBENCHMARK {
-            result = runPlainJoin(db);
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+            SQLITE_OK)
+            qFatal("cannot open %s", qPrintable(file));
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            const QList<BookLine> lines = awaitSync(selectBookLines(database, book));
+            selects.append(milliseconds(timer));
+            if (lines.size() != lineCount)
+                qFatal("selectBookLines gave %lld lines", qlonglong(lines.size()));
+            timer.restart();
+            const PlainResult result = runPlainJoin(db);
+            joins.append(milliseconds(timer));
+            if (result.rows != lineCount || result.touched == 0)
+                qFatal("the join gave %lld rows", result.rows);
         }
         sqlite3_close(db);
-        QCOMPARE(result.rows, lineCount);
-        QVERIFY(result.touched != 0);
     }
-};
-
-QTEST_GUILESS_MAIN(BenchBookLines)
-#include "bench_booklines.moc"
+    Services::global().clear();
+    std::printf("plain join of %lld lines (C API):   %8.1f ms\n", lineCount, median(joins));
+    std::printf("selectBookLines:                     %8.1f ms\n", median(selects));
+    std::printf("heap held by the loaded lines:       %8.1f MiB\n", heldHeap);
+    std::printf("resident growth of the first load:   %8.1f MiB\n", heldResident);
+    std::printf("selectBookLines / plain join: %.2f\n", median(selects) / median(joins));
+    return 0;
+}

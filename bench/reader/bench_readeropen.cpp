@@ -25,7 +25,6 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Velmora_CorePlugin)
@@ -38,15 +37,6 @@ using namespace benchbook;
 namespace {
 
 constexpr int runs = 7;
-
-double median(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double milliseconds(const QElapsedTimer &timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 // The raw join of the book's lines through the C API.
 double rawJoin(const QString &file) {
@@ -171,6 +161,8 @@ int main(int argc, char *argv[]) {
         std::printf("bare model build:                    %8.1f ms\n", median(builds));
         std::printf("route to the first drawn frame:      %8.1f ms\n", median(opens));
         std::printf("peak memory with the book open:      %8.1f MiB\n", double(peakMemoryKiB()) / 1024.0);
+        std::printf("bare model build / raw join: %.2f\n", median(builds) / median(joins));
+        std::printf("route to first frame / raw join: %.2f\n", median(opens) / median(joins));
     }
     services.clear();
     return 0;

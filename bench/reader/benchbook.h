@@ -3,7 +3,13 @@
 #include "data/appdatabase.h"
 #include "support/awaitsync.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QList>
+
 #include <sqlite3.h>
+
+#include <algorithm>
 
 // The book the reader's benchmarks open: ten thousand lines of a liturgical
 // book, and the join its lines come from, stepped through with SQLite's C API
@@ -56,6 +62,16 @@ inline void fillBook(AppDatabase &database) {
                 {line, english + QString::number(line), arabic, coptic, english, english, english});
         }
     }));
+}
+
+// The middle of several runs' figures.
+inline double median(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+inline double milliseconds(const QElapsedTimer &timer) {
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 // Steps through the rows and touches every value, as little as a reader of

@@ -45,7 +45,7 @@ Pane {
                 font.pixelSize: 28
                 text: "\ue935"
                 Material.foreground: header.textColor
-                Accessible.name: L10n.catalog.text(Message.PickDate)
+                Accessible.name: L10n.catalog.texts.pickDate
                 onClicked: picker.open()
             }
         }

@@ -58,7 +58,7 @@ FrameDialog {
                 font.family: "Material Icons"
                 font.pixelSize: 24
                 text: AppRoot.rightToLeft ? "\ue5cc" : "\ue5cb"
-                Accessible.name: L10n.catalog.text(Message.PreviousMonth)
+                Accessible.name: L10n.catalog.texts.previousMonth
                 onClicked: days.showPreviousMonth()
             }
             Label {
@@ -75,7 +75,7 @@ FrameDialog {
                 font.family: "Material Icons"
                 font.pixelSize: 24
                 text: AppRoot.rightToLeft ? "\ue5cb" : "\ue5cc"
-                Accessible.name: L10n.catalog.text(Message.NextMonth)
+                Accessible.name: L10n.catalog.texts.nextMonth
                 onClicked: days.showNextMonth()
             }
         }
@@ -162,7 +162,7 @@ FrameDialog {
             objectName: "cancelButton"
             Layout.bottomMargin: 8
             flat: true
-            text: L10n.catalog.text(Message.Cancel)
+            text: L10n.catalog.texts.cancel
             onClicked: dialog.reject()
         }
         Button {
@@ -170,7 +170,7 @@ FrameDialog {
             Layout.rightMargin: 8
             Layout.bottomMargin: 8
             flat: true
-            text: L10n.catalog.text(Message.Ok)
+            text: L10n.catalog.texts.ok
             onClicked: dialog.accept()
         }
     }

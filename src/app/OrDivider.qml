@@ -16,7 +16,7 @@ RowLayout {
         color: AppRoot.colors.neutralGrey
     }
     Label {
-        text: L10n.catalog.text(Message.Or)
+        text: L10n.catalog.texts.or
         textFormat: Text.PlainText
         color: AppRoot.colors.neutralGrey
         font.family: AppRoot.fontFamily

@@ -24,7 +24,7 @@ FrameDialog {
     height: Math.min(parent.height - 32, implicitHeight)
     modal: true
     padding: 16
-    title: L10n.catalog.text(Message.ReportDialogTitle)
+    title: L10n.catalog.texts.reportDialogTitle
     font.family: AppRoot.fontFamily
 
     // A Text, not a Label, so that it stays a heading.
@@ -101,8 +101,8 @@ FrameDialog {
                     objectName: "descriptionField"
                     wrapMode: TextEdit.Wrap
                     textFormat: TextEdit.PlainText
-                    placeholderText: L10n.catalog.text(Message.IssueDescriptionHint)
-                    Accessible.name: L10n.catalog.text(Message.Description)
+                    placeholderText: L10n.catalog.texts.issueDescriptionHint
+                    Accessible.name: L10n.catalog.texts.description
                     Accessible.description: controller.descriptionError.length > 0 ? controller.descriptionError
                                                                                    : description.placeholderText
                     onTextChanged: controller.description = description.text
@@ -126,7 +126,7 @@ FrameDialog {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 Layout.preferredHeight: 44
-                text: L10n.catalog.text(Message.AffectedLanguages)
+                text: L10n.catalog.texts.affectedLanguages
                 textFormat: Text.PlainText
                 font.family: AppRoot.fontFamily
                 font.pixelSize: 32
@@ -161,7 +161,7 @@ FrameDialog {
                     width: Math.max(languageFlick.width, languageRow.implicitWidth)
                     spacing: 8
                     Accessible.role: Accessible.List
-                    Accessible.name: L10n.catalog.text(Message.AffectedLanguages)
+                    Accessible.name: L10n.catalog.texts.affectedLanguages
 
                     Repeater {
                         model: controller.languages
@@ -229,7 +229,7 @@ FrameDialog {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 implicitHeight: 50
-                text: L10n.catalog.text(Message.Submit)
+                text: L10n.catalog.texts.submit
                 font.family: AppRoot.fontFamily
                 font.pixelSize: 24
                 font.capitalization: Font.MixedCase

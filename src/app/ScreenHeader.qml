@@ -27,7 +27,7 @@ ToolBar {
             // The arrow points to where the screen came from, which is the other
             // side in a right-to-left layout.
             text: AppRoot.rightToLeft ? "\ue5c8" : "\ue5c4"
-            Accessible.name: L10n.catalog.text(Message.Back)
+            Accessible.name: L10n.catalog.texts.back
             onClicked: Navigator.back()
         }
         // A Text, not a Label: Qt 6.4's Label resets its accessible role, and

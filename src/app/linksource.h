@@ -43,7 +43,7 @@ private:
 // The longest link taken, counted in its encoded form (the form handed from one
 // launch to the running one), so that a link is taken or refused alike at launch
 // and at hand-over. Far longer than any link we build, even one whose titles are
-// Coptic or Arabic (each such letter is nine characters encoded).
+// Coptic or Arabic (a Coptic letter is nine characters encoded, an Arabic one six).
 inline constexpr qsizetype maximumLinkLength = 4000;
 
 // The link in a command-line argument, or nothing. Accepted are "vmr" and

@@ -94,26 +94,50 @@ QFuture<QList<BibleVerseRow>> selectBibleRange(AppDatabase &database, qint64 sec
         });
 }
 
-QFuture<QList<BookLineRow>> selectBookLineRows(AppDatabase &database, qint64 bookId) {
-    const Table lines = database.bookContents().createAliased(QStringLiteral("bc"));
-    const Table sections = database.section().createAliased(QStringLiteral("s"));
-    const Table texts = database.responses().createAliased(QStringLiteral("r"));
+void forEachBookLineRow(SqlConnection &connection, qint64 bookId,
+                        const std::function<void(BookLineRow &&row)> &each) {
+    const Table lines = Table(TableKind::bookContents).createAliased(QStringLiteral("bc"));
+    const Table sections = Table(TableKind::section).createAliased(QStringLiteral("s"));
+    const Table texts = Table(TableKind::responses).createAliased(QStringLiteral("r"));
     const auto column = [](const Table &table, const char *name) {
         return table.column(QString::fromLatin1(name));
     };
+    // The sections first, each read once rather than again with every line of it.
+    QHash<qint64, SectionData> found;
+    RecordReader sectionReader(sections, sections.effectiveName());
+    connection.selectEach(QStringLiteral("SELECT ") + Select::resultColumns({sections}) +
+                              QStringLiteral(" FROM \"section\" \"s\" WHERE \"s\".\"id\" IN (SELECT "
+                                             "\"section\" FROM \"book_contents\" WHERE \"book_id\" = ?)"),
+                          {bookId}, [&](const SqlRow &row) {
+                              SectionData section(sectionReader.read(row));
+                              found.insert(section.id().value_or(-1), std::move(section));
+                          });
     // Line order is asked for explicitly: without ORDER BY SQLite may return the
     // rows in any order, and the reader shows them as they come.
     Select select(lines);
-    select.leftJoin(sections, Condition::sameValue(column(sections, "id"), column(lines, "section")))
-        .leftJoin(texts, Condition::sameValue(column(texts, "response_id"), column(lines, "response_id")))
+    select.leftJoin(texts, Condition::sameValue(column(texts, "response_id"), column(lines, "response_id")))
         .where(Condition::equals(column(lines, "book_id"), bookId))
         .orderBy(column(lines, "line_id"));
-    return database.select(select).then([lines, sections, texts](const QList<TypedRow> &rows) {
-        QList<BookLineRow> result;
-        result.reserve(rows.size());
-        for (const TypedRow &row : rows)
-            result.append({row.readTable<BookContent>(lines), row.readTableOrNull<SectionData>(sections),
-                           row.readTableOrNull<Response>(texts)});
-        return result;
+    RecordReader lineReader(lines, lines.effectiveName());
+    RecordReader textReader(texts, texts.effectiveName());
+    // Read as SQLite steps, so that the rows are never held beside the records.
+    connection.selectEach(select.sql(), select.arguments(), [&](const SqlRow &row) {
+        BookLineRow line{BookContent(lineReader.read(row)), std::nullopt, std::nullopt};
+        if (const std::optional<qint64> section = line.line.section()) {
+            const auto known = found.constFind(*section);
+            if (known != found.cend())
+                line.section = *known;
+        }
+        if (textReader.holds(row))
+            line.response = Response(textReader.read(row));
+        each(std::move(line));
+    });
+}
+
+QFuture<QList<BookLineRow>> selectBookLineRows(AppDatabase &database, qint64 bookId) {
+    return database.run([bookId](SqlConnection &connection) {
+        QList<BookLineRow> rows;
+        forEachBookLineRow(connection, bookId, [&rows](BookLineRow &&row) { rows.append(std::move(row)); });
+        return rows;
     });
 }

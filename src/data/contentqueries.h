@@ -10,9 +10,11 @@
 #include <QFuture>
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 class AppDatabase;
+class SqlConnection;
 
 // The book that holds the lines of the Bible; its sections are the Bible's books.
 inline constexpr qint64 bibleBookId = 18;
@@ -59,3 +61,8 @@ struct BookLineRow {
                                                              qint64 startVerse, qint64 endVerse);
 // Every line of a book in line order, each with its section and texts.
 [[nodiscard]] QFuture<QList<BookLineRow>> selectBookLineRows(AppDatabase &database, qint64 bookId);
+// The same rows one at a time, for a job on the SQL worker that makes something
+// else of them without holding them all; the lines of one section share its
+// record. A failure of `each` stops the reading and is passed on.
+void forEachBookLineRow(SqlConnection &connection, qint64 bookId,
+                        const std::function<void(BookLineRow &&row)> &each);

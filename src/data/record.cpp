@@ -277,3 +277,77 @@ RecordValue convertStoredValue(const SqlValue &value, ColumnType type) {
     }
     return {};
 }
+
+RecordReader::RecordReader(const Table &table, std::optional<QString> prefix)
+    : m_kind(table.kind()), m_columns(table.columns()), m_prefix(std::move(prefix)) {}
+
+void RecordReader::locate(const SqlRow &row) {
+    if (!m_positions.isEmpty())
+        return;
+    QString key = m_prefix ? *m_prefix + u'.' : QString();
+    const qsizetype stem = key.size();
+    m_positions.reserve(m_columns.size());
+    for (const TableColumn &column : m_columns) {
+        key.truncate(stem);
+        key += column.name;
+        m_positions.append(row.position(key));
+    }
+}
+
+bool RecordReader::holds(const SqlRow &row) {
+    locate(row);
+    const SqlValues &values = row.values();
+    for (const qsizetype at : std::as_const(m_positions)) {
+        if (at >= 0 && at < values.size() && !values[at].isNull())
+            return true;
+    }
+    return false;
+}
+
+QDateTime RecordReader::dateTimeOf(const SqlValue &value) {
+    const qint64 seconds = toInteger(value);
+    const auto known = m_dateTimes.constFind(seconds);
+    if (known != m_dateTimes.cend())
+        return *known;
+    QDateTime dateTime = DateTimeCodec::fromStoredSeconds(seconds);
+    // Bounded, for a result whose every row has a time of its own.
+    if (m_dateTimes.size() < 4096)
+        m_dateTimes.insert(seconds, dateTime);
+    return dateTime;
+}
+
+Record RecordReader::read(const SqlRow &row) {
+    locate(row);
+    const SqlValues &values = row.values();
+    QList<RecordValue> fields;
+    fields.reserve(m_columns.size());
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        const qsizetype at = m_positions[i];
+        const TableColumn &column = m_columns[i];
+        if (at < 0 || at >= values.size() || values[at].isNull()) {
+            fields.emplaceBack();
+            continue;
+        }
+        try {
+            if (column.type == ColumnType::dateTime)
+                fields.emplaceBack(dateTimeOf(values[at]));
+            else
+                fields.append(convertStoredValue(values[at], column.type));
+        } catch (const AppError &error) {
+            throw AppError(QStringLiteral("Column %1 of %2: %3")
+                               .arg(column.name, Table(m_kind).tableName(), error.message()));
+        }
+        if (column.type != ColumnType::text)
+            continue;
+        // Lines often carry one text in several languages' columns.
+        QString &text = std::get<QString>(fields.last());
+        for (qsizetype earlier = 0; earlier < i; ++earlier) {
+            const auto *other = std::get_if<QString>(&fields[earlier]);
+            if (other && other->size() == text.size() && *other == text) {
+                text = *other;
+                break;
+            }
+        }
+    }
+    return Record(m_kind, std::move(fields));
+}

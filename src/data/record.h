@@ -5,6 +5,7 @@
 #include "data/table.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -60,3 +61,33 @@ size_t qHash(const Record &record, size_t seed = 0);
 // AppError when it cannot be converted (text that is no integer, text in a real
 // column, a real outside 64 bits, a date-time out of range). Null stays null.
 [[nodiscard]] RecordValue convertStoredValue(const SqlValue &value, ColumnType type);
+
+// Reads one table's records from the rows of one result. Where each of the
+// table's columns stands is looked up once, by name, in the first row read
+// (under "<prefix>.<column>" when a prefix is given, else under the bare column
+// name; a column the result lacks reads as null), not again for every row: all
+// rows of one result share their column names. What repeats is kept once: a
+// text equal to an earlier text of the same record shares that one's storage,
+// and each distinct change time is converted once.
+class RecordReader {
+public:
+    explicit RecordReader(const Table &table, std::optional<QString> prefix = std::nullopt);
+
+    // True when the row holds a value for at least one of the table's columns.
+    [[nodiscard]] bool holds(const SqlRow &row);
+    // The table's record of that row. Throws AppError when a stored value cannot
+    // be converted to its column's type.
+    [[nodiscard]] Record read(const SqlRow &row);
+
+private:
+    void locate(const SqlRow &row);
+    [[nodiscard]] QDateTime dateTimeOf(const SqlValue &value);
+
+    TableKind m_kind;
+    QList<TableColumn> m_columns;
+    std::optional<QString> m_prefix;
+    // Per column, its position in the rows (-1: not in the result); empty until
+    // the first row.
+    QList<qsizetype> m_positions;
+    QHash<qint64, QDateTime> m_dateTimes;
+};

@@ -3,6 +3,8 @@
 #include "core/apperror.h"
 #include "core/logging.h"
 
+#include <QStringEncoder>
+
 #include <sqlite3.h>
 
 namespace {
@@ -10,6 +12,18 @@ namespace {
 struct StatementGuard {
     sqlite3_stmt *statement;
     ~StatementGuard() { sqlite3_finalize(statement); }
+};
+
+// A kept statement in use: reset and unbound when done, however it ends, so that
+// it holds no read transaction or lock open and its next use starts from NULLs.
+struct Statement {
+    sqlite3_stmt *statement;
+    ~Statement() {
+        if (statement) {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+    }
 };
 
 SqlValue columnValue(sqlite3_stmt *statement, int column) {
@@ -29,6 +43,24 @@ SqlValue columnValue(sqlite3_stmt *statement, int column) {
     default:
         return SqlValue();
     }
+}
+
+// Binds a copy of the value: the statement may outlive it.
+int bindValue(sqlite3_stmt *statement, int index, const SqlValue &value) {
+    if (value.isNull())
+        return sqlite3_bind_null(statement, index);
+    if (const auto *n = value.asInt())
+        return sqlite3_bind_int64(statement, index, *n);
+    if (const auto *d = value.asDouble())
+        return sqlite3_bind_double(statement, index, *d);
+    if (const auto *t = value.asText()) {
+        const QByteArray utf8 = t->toUtf8();
+        return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    const QByteArray &blob = *value.asBlob();
+    return sqlite3_bind_blob64(statement, index, blob.constData(), sqlite3_uint64(blob.size()),
+                               SQLITE_TRANSIENT);
 }
 
 } // namespace
@@ -52,11 +84,14 @@ SqlConnection::SqlConnection(const QString &path) : m_path(path) {
 }
 
 SqlConnection::~SqlConnection() {
+    // A statement left unfinalized would keep the file open past the close.
+    for (const KeptStatement &kept : m_kept)
+        sqlite3_finalize(kept.statement);
     sqlite3_close_v2(m_db);
 }
 
 void SqlConnection::execute(const QString &sql, const SqlValues &arguments) {
-    StatementGuard guard{prepare(sql, arguments)};
+    const Statement guard{prepare(sql, arguments)};
     if (!guard.statement)
         return; // only blanks or a comment
     int code;
@@ -66,27 +101,80 @@ void SqlConnection::execute(const QString &sql, const SqlValues &arguments) {
         fail(code);
 }
 
-QList<SqlRow> SqlConnection::select(const QString &sql, const SqlValues &arguments) {
-    StatementGuard guard{prepare(sql, arguments)};
-    QList<SqlRow> rows;
+void SqlConnection::executeRows(const QString &sql, std::span<const SqlValues> rows) {
+    const Statement guard{prepare(sql, {})};
     if (!guard.statement)
-        return rows;
+        return;
+    qsizetype values = 0;
+    qsizetype space = 0;
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    for (const SqlValues &row : rows) {
+        values += row.size();
+        for (const SqlValue &value : row) {
+            if (const auto *t = value.asText())
+                space += utf8.requiredSpace(t->size());
+        }
+    }
+    const int parameters = sqlite3_bind_parameter_count(guard.statement);
+    if (values > parameters)
+        throw AppError(QStringLiteral("%1 values given for %2 parameters").arg(values).arg(parameters));
+    // One buffer holds every text of the statement, so that no text needs a
+    // buffer of its own; SQLite reads them in place until the reset.
+    if (m_texts.size() < space)
+        m_texts.resize(space);
+    char *out = m_texts.data();
+    int index = 0;
+    for (const SqlValues &row : rows) {
+        for (const SqlValue &value : row) {
+            ++index;
+            int bound;
+            if (const auto *t = value.asText()) {
+                char *end = utf8.appendToBuffer(out, *t);
+                bound = sqlite3_bind_text64(guard.statement, index, out, sqlite3_uint64(end - out),
+                                            SQLITE_STATIC, SQLITE_UTF8);
+                out = end;
+            } else {
+                bound = bindValue(guard.statement, index, value);
+            }
+            if (bound != SQLITE_OK)
+                fail(bound);
+        }
+    }
+    int code;
+    while ((code = sqlite3_step(guard.statement)) == SQLITE_ROW) {
+    }
+    if (code != SQLITE_DONE)
+        fail(code);
+}
+
+QList<SqlRow> SqlConnection::select(const QString &sql, const SqlValues &arguments) {
+    QList<SqlRow> rows;
+    selectEach(sql, arguments, [&rows](const SqlRow &row) { rows.append(row); });
+    return rows;
+}
+
+void SqlConnection::selectEach(const QString &sql, const SqlValues &arguments,
+                               const std::function<void(const SqlRow &row)> &each) {
+    const Statement guard{prepare(sql, arguments)};
+    if (!guard.statement)
+        return;
+    // The columns are read after the first step: a kept statement is prepared
+    // again there when the schema has changed, and "*" may name other columns now.
+    int code = sqlite3_step(guard.statement);
     const int count = sqlite3_column_count(guard.statement);
     QStringList names;
     for (int i = 0; i < count; ++i)
         names.append(QString::fromUtf8(sqlite3_column_name(guard.statement, i)));
     const auto columns = SqlRow::makeColumns(std::move(names));
-    int code;
-    while ((code = sqlite3_step(guard.statement)) == SQLITE_ROW) {
+    for (; code == SQLITE_ROW; code = sqlite3_step(guard.statement)) {
         SqlValues values;
         values.reserve(count);
         for (int i = 0; i < count; ++i)
             values.append(columnValue(guard.statement, i));
-        rows.append(SqlRow(columns, std::move(values)));
+        each(SqlRow(columns, std::move(values)));
     }
     if (code != SQLITE_DONE)
         fail(code);
-    return rows;
 }
 
 qint64 SqlConnection::changes() const {
@@ -108,39 +196,39 @@ int SqlConnection::hostParameterLimit() const {
 sqlite3_stmt *SqlConnection::prepare(const QString &sql, const SqlValues &arguments) {
     if (m_trace)
         m_trace(sql);
-    const QByteArray text = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
-    const char *tail = nullptr;
-    const int code = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &statement, &tail);
-    if (code != SQLITE_OK)
-        fail(code);
-    if (!statement)
-        return nullptr;
-    StatementGuard guard{statement};
-    if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";")
-        throw AppError(QStringLiteral("Only one statement may be run at a time: %1").arg(sql));
+    const auto kept = std::find_if(m_kept.begin(), m_kept.end(),
+                                   [&sql](const KeptStatement &entry) { return entry.sql == sql; });
+    if (kept != m_kept.end()) {
+        statement = kept->statement;
+        std::rotate(kept, kept + 1, m_kept.end());
+    } else {
+        const QByteArray text = sql.toUtf8();
+        const char *tail = nullptr;
+        const int code = sqlite3_prepare_v3(m_db, text.constData(), int(text.size()),
+                                            SQLITE_PREPARE_PERSISTENT, &statement, &tail);
+        if (code != SQLITE_OK)
+            fail(code);
+        if (!statement)
+            return nullptr;
+        StatementGuard guard{statement};
+        if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";")
+            throw AppError(QStringLiteral("Only one statement may be run at a time: %1").arg(sql));
+        if (m_kept.size() == keptStatements) {
+            sqlite3_finalize(m_kept.front().statement);
+            m_kept.erase(m_kept.begin());
+        }
+        m_kept.push_back({sql, statement});
+        guard.statement = nullptr;
+    }
+    // Reset and unbound again should binding fail.
+    Statement guard{statement};
     const int parameters = sqlite3_bind_parameter_count(statement);
     if (arguments.size() > parameters)
         throw AppError(
             QStringLiteral("%1 values given for %2 parameters").arg(arguments.size()).arg(parameters));
     for (int i = 0; i < int(arguments.size()); ++i) {
-        const SqlValue &value = arguments[i];
-        int bound;
-        if (value.isNull()) {
-            bound = sqlite3_bind_null(statement, i + 1);
-        } else if (const auto *n = value.asInt()) {
-            bound = sqlite3_bind_int64(statement, i + 1, *n);
-        } else if (const auto *d = value.asDouble()) {
-            bound = sqlite3_bind_double(statement, i + 1, *d);
-        } else if (const auto *t = value.asText()) {
-            const QByteArray utf8 = t->toUtf8();
-            bound = sqlite3_bind_text64(statement, i + 1, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                        SQLITE_TRANSIENT, SQLITE_UTF8);
-        } else {
-            const QByteArray &blob = *value.asBlob();
-            bound = sqlite3_bind_blob64(statement, i + 1, blob.constData(), sqlite3_uint64(blob.size()),
-                                        SQLITE_TRANSIENT);
-        }
+        const int bound = bindValue(statement, i + 1, arguments[i]);
         if (bound != SQLITE_OK)
             fail(bound);
     }

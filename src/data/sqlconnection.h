@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <functional>
+#include <span>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -39,8 +41,18 @@ public:
 
     // Runs one statement with bound values and no result rows expected.
     void execute(const QString &sql, const SqlValues &arguments = {});
+    // Runs one statement with no result rows expected whose parameters take the
+    // values of the rows, one row after the other: the many rows of one insert,
+    // their texts bound without a copy each.
+    void executeRows(const QString &sql, std::span<const SqlValues> rows);
     // Runs one statement and returns every row, in the order SQLite gives them.
     QList<SqlRow> select(const QString &sql, const SqlValues &arguments = {});
+    // The same, each row handed to `each` as SQLite steps to it instead of all of
+    // them kept: for results too large to hold twice. A failure of `each` stops
+    // the statement and is passed on. `each` runs no statement of its own on this
+    // connection: the statement in use is a kept one, which another use would reset.
+    void selectEach(const QString &sql, const SqlValues &arguments,
+                    const std::function<void(const SqlRow &row)> &each);
     // Rows changed by the last INSERT, UPDATE or DELETE.
     [[nodiscard]] qint64 changes() const;
     [[nodiscard]] bool inTransaction() const;
@@ -71,7 +83,17 @@ public:
         }
     }
 
+    // Statements kept prepared at most; the sync runs the same few inserts on every page.
+    static constexpr std::size_t keptStatements = 24;
+
 private:
+    struct KeptStatement {
+        QString sql;
+        sqlite3_stmt *statement;
+    };
+    // A prepared statement from the kept ones, or prepared now and kept, with the
+    // arguments bound; null for a text of only blanks or a comment. The caller
+    // resets it after use (Statement).
     sqlite3_stmt *prepare(const QString &sql, const SqlValues &arguments);
     [[noreturn]] void fail(int code) const;
     void rollbackQuietly();
@@ -79,4 +101,8 @@ private:
     sqlite3 *m_db = nullptr;
     QString m_path;
     std::function<void(const QString &)> m_trace;
+    // The most recently used last.
+    std::vector<KeptStatement> m_kept;
+    // The UTF-8 texts executeRows binds, kept for its next statement.
+    QByteArray m_texts;
 };

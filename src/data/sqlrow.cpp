@@ -15,14 +15,17 @@ bool SqlRow::contains(const QString &name) const {
     return m_columns && m_columns->index.contains(name);
 }
 
+qsizetype SqlRow::position(const QString &name) const {
+    if (!m_columns)
+        return -1;
+    const auto it = m_columns->index.constFind(name);
+    return it == m_columns->index.cend() || *it >= m_values.size() ? -1 : *it;
+}
+
 const SqlValue &SqlRow::value(const QString &name) const {
     static const SqlValue null;
-    if (!m_columns)
-        return null;
-    const auto it = m_columns->index.constFind(name);
-    if (it == m_columns->index.cend() || *it >= m_values.size())
-        return null;
-    return m_values[*it];
+    const qsizetype at = position(name);
+    return at < 0 ? null : m_values[at];
 }
 
 const QStringList &SqlRow::names() const {

@@ -22,6 +22,8 @@ public:
     static std::shared_ptr<const Columns> makeColumns(QStringList names);
 
     [[nodiscard]] bool contains(const QString &name) const;
+    // Where that column stands among the values; -1 when the row has no such column.
+    [[nodiscard]] qsizetype position(const QString &name) const;
     // The value of that column; null when the row has no such column. The
     // reference lives as long as the row.
     [[nodiscard]] const SqlValue &value(const QString &name) const;

@@ -231,23 +231,7 @@ QString Table::createStatement() const {
 }
 
 Record Table::map(const SqlRow &row, const std::optional<QString> &prefix) const {
-    // One key text reused for every column: a joined book is thousands of rows
-    // of dozens of columns each.
-    QString key = prefix ? *prefix + u'.' : QString();
-    const qsizetype stem = key.size();
-    QList<RecordValue> values;
-    values.reserve(definitionOf(m_kind).columns.size());
-    for (const ColumnDefinition &column : definitionOf(m_kind).columns) {
-        try {
-            key.truncate(stem);
-            key += column.name;
-            values.append(convertStoredValue(row.value(key), column.type));
-        } catch (const AppError &error) {
-            throw AppError(
-                QStringLiteral("Column %1 of %2: %3").arg(column.name, tableName(), error.message()));
-        }
-    }
-    return Record(m_kind, std::move(values));
+    return RecordReader(*this, prefix).read(row);
 }
 
 bool Table::operator==(const Table &other) const {

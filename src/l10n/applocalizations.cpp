@@ -4,6 +4,8 @@
 #include "l10n/catalogtable.h"
 #include "l10n/localeformat.h"
 
+#include <QMetaEnum>
+
 #include <algorithm>
 #include <vector>
 
@@ -81,6 +83,17 @@ AppLocalizations::AppLocalizations(const Table &table)
             m_texts[std::size_t(entry.key)] = toQString(entry.text);
     }
     m_texts[std::size_t(Message::ReportDialogTitle)] = m_texts[std::size_t(Message::ReportProblem)];
+
+    // The key is the enumerator's name with its first letter in lower case again.
+    // Held as a plain variant: QML reads it as a JavaScript object of texts.
+    const QMetaEnum keys = QMetaEnum::fromType<Message>();
+    QVariantMap byKey;
+    for (int i = 0; i < keys.keyCount(); ++i) {
+        QString key = QString::fromLatin1(keys.key(i));
+        key[0] = key[0].toLower();
+        byKey.insert(key, m_texts[std::size_t(keys.value(i))]);
+    }
+    m_textsByKey = byKey;
 }
 
 QString AppLocalizations::text(Message key) const {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -27,6 +28,10 @@ class AppLocalizations : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The current catalog is L10n.catalog")
     Q_PROPERTY(QString localeName READ localeName CONSTANT)
+    // Every plain message by its key ("library" for Message::Library): what QML
+    // binds to, as L10n.catalog.texts.library. A catalog never changes, so the
+    // binding follows the locale through L10n.catalog's change signal alone.
+    Q_PROPERTY(QVariant texts READ texts CONSTANT)
 
 public:
     // The catalog's own tag, one of the fifteen of supportedLocales(): "pt" also
@@ -35,6 +40,7 @@ public:
 
     // A plain message.
     Q_INVOKABLE [[nodiscard]] QString text(Message key) const;
+    [[nodiscard]] const QVariant &texts() const { return m_textsByKey; }
 
     // The number of pending content updates, the number in the locale's compact
     // form ("1.5K updates").
@@ -70,6 +76,7 @@ private:
     const catalogs::Table &m_table;
     QString m_localeName;
     std::array<QString, messageCount> m_texts;
+    QVariant m_textsByKey;
 };
 
 // The catalog for a locale. Deprecated language codes are already replaced by

@@ -12,7 +12,7 @@ class QQmlEngine;
 
 // The application's localisation scope: it holds the catalog of the interface
 // locale in force. QML reads it as the singleton L10n; every binding written
-//     text: L10n.catalog.text(Message.Library)
+//     text: L10n.catalog.texts.library
 // depends on `catalog` and so is evaluated again when the locale changes, without
 // a restart. There is one instance, in the service registry, made at first use.
 class Localizations : public QObject {

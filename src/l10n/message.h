@@ -6,7 +6,7 @@
 // The keys of the plain interface texts. Each enumerator is the message's key
 // with its first letter in capitals: QML reaches enum values only when they begin
 // with a capital letter, and "or" could not be a C++ name at all.
-// In C++: catalog.text(Message::Library); in QML: L10n.catalog.text(Message.Library).
+// In C++: catalog.text(Message::Library); in QML: L10n.catalog.texts.library.
 namespace Messages {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(Message)

@@ -72,12 +72,12 @@ Item {
                 font.family: "Material Icons"
                 font.pixelSize: 24
                 text: screen.rightToLeft ? "\ue5c8" : "\ue5c4"
-                Accessible.name: L10n.catalog.text(Message.Back)
+                Accessible.name: L10n.catalog.texts.back
                 onClicked: screenState.goBack()
             }
             Label {
                 Layout.fillWidth: true
-                text: screenState.body === ReaderScreenState.Failed ? L10n.catalog.text(Message.AppTitle) : ""
+                text: screenState.body === ReaderScreenState.Failed ? L10n.catalog.texts.appTitle : ""
                 textFormat: Text.PlainText
                 // Set, so that it mirrors with the layout: left to itself, a Latin
                 // title would sit at the far side of a right-to-left bar.
@@ -117,7 +117,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.leftMargin: 30
         anchors.rightMargin: 30
-        text: L10n.catalog.text(Message.ErrorLoadingBook)
+        text: L10n.catalog.texts.errorLoadingBook
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

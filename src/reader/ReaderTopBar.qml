@@ -41,7 +41,7 @@ FocusScope {
         Material.foreground: Material.background
 
         Accessible.role: Accessible.ToolBar
-        Accessible.name: L10n.catalog.text(Message.ShowHideTopBar)
+        Accessible.name: L10n.catalog.texts.showHideTopBar
 
         TapHandler {
             onTapped: bar.screenState.toggleTopBar()
@@ -57,7 +57,7 @@ FocusScope {
                 font.family: "Material Icons"
                 font.pixelSize: 24
                 text: bar.mirrored ? "\ue5c8" : "\ue5c4"
-                Accessible.name: L10n.catalog.text(Message.Back)
+                Accessible.name: L10n.catalog.texts.back
                 onClicked: bar.screenState.goBack()
             }
             Label {
@@ -77,7 +77,7 @@ FocusScope {
                 font.family: "Material Icons"
                 font.pixelSize: 24
                 text: "\ue8b8"
-                Accessible.name: L10n.catalog.text(Message.SettingsTitle)
+                Accessible.name: L10n.catalog.texts.settingsTitle
                 onClicked: bar.screenState.toggleQuickSettings()
             }
             ToolButton {
@@ -86,7 +86,7 @@ FocusScope {
                 font.family: "Material Icons"
                 font.pixelSize: 24
                 text: "\ue8de"
-                Accessible.name: L10n.catalog.text(Message.Sections)
+                Accessible.name: L10n.catalog.texts.sections
                 onClicked: bar.screenState.sectionPanelRequested()
             }
         }

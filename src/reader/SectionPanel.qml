@@ -159,7 +159,7 @@ Drawer {
             Keys.onEnterPressed: panel.screenState.chooseSection(sectionList.currentIndex)
             Keys.onSpacePressed: panel.screenState.chooseSection(sectionList.currentIndex)
             Accessible.role: Accessible.List
-            Accessible.name: L10n.catalog.text(Message.Sections)
+            Accessible.name: L10n.catalog.texts.sections
 
             delegate: ItemDelegate {
                 id: entry

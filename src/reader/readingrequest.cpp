@@ -1,12 +1,11 @@
 #include "reader/readingrequest.h"
 
 #include "core/apperror.h"
+#include "core/jsonnumber.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
-
-#include <cmath>
 
 namespace {
 
@@ -24,13 +23,12 @@ std::optional<QString> optionalText(const QJsonObject &map, const QString &key) 
 }
 
 // JSON has one kind of number; a whole one is what the stored form calls an
-// integer. Beyond 2^53 a double no longer holds every whole number exactly.
+// integer.
 qint64 wholeNumber(const QJsonValue &value, const QString &key) {
-    constexpr double exactLimit = 9007199254740992.0;
-    const double number = value.toDouble();
-    if (!value.isDouble() || std::trunc(number) != number || std::fabs(number) > exactLimit)
+    const std::optional<qint64> whole = wholeNumberOf(value);
+    if (!whole)
         refuse(key, QStringLiteral("a whole number"));
-    return qint64(number);
+    return *whole;
 }
 
 std::optional<qint64> optionalWholeNumber(const QJsonObject &map, const QString &key) {

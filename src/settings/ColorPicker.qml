@@ -20,7 +20,7 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        text: L10n.catalog.text(Message.SelectColor)
+        text: L10n.catalog.texts.selectColor
         textFormat: Text.PlainText
         font.weight: Font.DemiBold
     }
@@ -35,7 +35,7 @@ ColumnLayout {
             implicitWidth: 220
             implicitHeight: 220
             Accessible.role: Accessible.Dial
-            Accessible.name: L10n.catalog.text(Message.SelectColor)
+            Accessible.name: L10n.catalog.texts.selectColor
             onChangeFinished: picker.changeFinished()
         }
         Rectangle {
@@ -51,7 +51,7 @@ ColumnLayout {
     }
     Label {
         Layout.fillWidth: true
-        text: L10n.catalog.text(Message.SelectShade)
+        text: L10n.catalog.texts.selectShade
         textFormat: Text.PlainText
         font.weight: Font.DemiBold
     }
@@ -62,7 +62,7 @@ ColumnLayout {
         from: 0
         to: 1
         value: wheel.shade
-        Accessible.name: L10n.catalog.text(Message.SelectShade)
+        Accessible.name: L10n.catalog.texts.selectShade
         onMoved: wheel.moveShade(shade.value, shade.pressed)
         onPressedChanged: if (!shade.pressed) wheel.finishChange()
     }

@@ -15,7 +15,7 @@ SettingsCard {
 
         Label {
             Layout.fillWidth: true
-            text: L10n.catalog.text(Message.Contrast)
+            text: L10n.catalog.texts.contrast
             textFormat: Text.PlainText
             font: card.titleFont
             elide: Text.ElideRight
@@ -25,7 +25,7 @@ SettingsCard {
             SettingsIconButton {
                 objectName: "contrastLight"
                 glyph: "\ue518"
-                name: L10n.catalog.text(Message.LightMode)
+                name: L10n.catalog.texts.lightMode
                 choice: true
                 chosen: SettingsController.contrastMode === ContrastMode.Light
                 onClicked: SettingsController.contrastMode = ContrastMode.Light
@@ -33,7 +33,7 @@ SettingsCard {
             SettingsIconButton {
                 objectName: "contrastDark"
                 glyph: "\ue51c"
-                name: L10n.catalog.text(Message.DarkMode)
+                name: L10n.catalog.texts.darkMode
                 choice: true
                 chosen: SettingsController.contrastMode === ContrastMode.Dark
                 onClicked: SettingsController.contrastMode = ContrastMode.Dark
@@ -41,7 +41,7 @@ SettingsCard {
             SettingsIconButton {
                 objectName: "contrastCustom"
                 glyph: "\ue40a"
-                name: L10n.catalog.text(Message.CustomColors)
+                name: L10n.catalog.texts.customColors
                 choice: true
                 chosen: SettingsController.contrastMode === ContrastMode.Custom
                 onClicked: SettingsController.contrastMode = ContrastMode.Custom

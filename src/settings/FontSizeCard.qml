@@ -34,7 +34,7 @@ SettingsCard {
                 SettingsIconButton {
                     objectName: "decreaseFontSize"
                     glyph: "\ueadd"
-                    name: L10n.catalog.text(Message.DecreaseFontSize)
+                    name: L10n.catalog.texts.decreaseFontSize
                     onClicked: control.decrease()
                 }
             }
@@ -44,14 +44,14 @@ SettingsCard {
                 SettingsIconButton {
                     objectName: "increaseFontSize"
                     glyph: "\ueae2"
-                    name: L10n.catalog.text(Message.IncreaseFontSize)
+                    name: L10n.catalog.texts.increaseFontSize
                     onClicked: control.increase()
                 }
             }
             SettingsIconButton {
                 objectName: "resetFontSize"
                 glyph: "\uf053"
-                name: L10n.catalog.text(Message.ResetFontSize)
+                name: L10n.catalog.texts.resetFontSize
                 onClicked: control.reset()
             }
         }

@@ -25,7 +25,7 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        text: L10n.catalog.text(Message.LanguageColumns)
+        text: L10n.catalog.texts.languageColumns
         textFormat: Text.PlainText
         font: columns.titleFont
         elide: Text.ElideRight
@@ -66,14 +66,14 @@ ColumnLayout {
                     SettingsIconButton {
                         objectName: "moveEarlier"
                         glyph: columns.narrow ? "\ue5d8" : boxes.mirrored ? "\ue5c8" : "\ue5c4"
-                        name: L10n.catalog.text(Message.MoveEarlier)
+                        name: L10n.catalog.texts.moveEarlier
                         enabled: box.canMoveEarlier
                         onClicked: editor.moveEarlier(box.index)
                     }
                     SettingsIconButton {
                         objectName: "moveLater"
                         glyph: columns.narrow ? "\ue5db" : boxes.mirrored ? "\ue5c4" : "\ue5c8"
-                        name: L10n.catalog.text(Message.MoveLater)
+                        name: L10n.catalog.texts.moveLater
                         enabled: box.canMoveLater
                         onClicked: editor.moveLater(box.index)
                     }
@@ -88,7 +88,7 @@ ColumnLayout {
                         displayText: box.nativeName
                         font.family: box.fontFamily
                         Layout.preferredWidth: 200
-                        Accessible.name: L10n.catalog.text(Message.ColumnLanguage)
+                        Accessible.name: L10n.catalog.texts.columnLanguage
                         Accessible.description: box.nativeName
                         onActivated: index => editor.choose(box.index, index)
 
@@ -122,7 +122,7 @@ ColumnLayout {
                     SettingsIconButton {
                         objectName: "removeLanguage"
                         glyph: "\ue5cd"
-                        name: L10n.catalog.text(Message.RemoveLanguage)
+                        name: L10n.catalog.texts.removeLanguage
                         enabled: box.canRemove
                         onClicked: editor.remove(box.index)
                     }
@@ -143,7 +143,7 @@ ColumnLayout {
                 objectName: "addLanguage"
                 anchors.centerIn: parent
                 glyph: "\ue145"
-                name: L10n.catalog.text(Message.AddLanguage)
+                name: L10n.catalog.texts.addLanguage
                 onClicked: editor.add()
             }
         }

@@ -21,7 +21,7 @@ ColumnLayout {
     Label {
         id: title
         Layout.fillWidth: true
-        text: L10n.catalog.text(Message.MainLanguageLabel)
+        text: L10n.catalog.texts.mainLanguageLabel
         textFormat: Text.PlainText
         font.weight: Font.DemiBold
         Accessible.ignored: true
@@ -38,7 +38,7 @@ ColumnLayout {
         textRole: "nativeName"
         valueRole: "fontFamily"
         font.family: box.currentValue ?? ""
-        Accessible.name: L10n.catalog.text(Message.MainLanguageLabel)
+        Accessible.name: L10n.catalog.texts.mainLanguageLabel
         onActivated: index => languages.choose(index)
 
         // The box writes its index itself on a choice; this keeps it on the

@@ -15,7 +15,7 @@ SettingsCard {
 
         Label {
             Layout.fillWidth: true
-            text: L10n.catalog.text(Message.PresentationModeLabel)
+            text: L10n.catalog.texts.presentationModeLabel
             textFormat: Text.PlainText
             font: card.titleFont
             elide: Text.ElideRight
@@ -25,7 +25,7 @@ SettingsCard {
             SettingsIconButton {
                 objectName: "presentationOff"
                 glyph: "\ue0e9"
-                name: L10n.catalog.text(Message.PresentationOff)
+                name: L10n.catalog.texts.presentationOff
                 choice: true
                 chosen: !SettingsController.presentationMode
                 onClicked: SettingsController.presentationMode = false
@@ -33,7 +33,7 @@ SettingsCard {
             SettingsIconButton {
                 objectName: "presentationOn"
                 glyph: "\ue0df"
-                name: L10n.catalog.text(Message.PresentationOn)
+                name: L10n.catalog.texts.presentationOn
                 choice: true
                 chosen: SettingsController.presentationMode
                 onClicked: SettingsController.presentationMode = true

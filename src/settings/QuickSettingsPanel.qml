@@ -45,7 +45,7 @@ Pane {
             }
             SettingsTextButton {
                 objectName: "moreSettings"
-                label: L10n.catalog.text(Message.MoreSettings)
+                label: L10n.catalog.texts.moreSettings
                 onClicked: panel.moreSettingsRequested()
             }
         }

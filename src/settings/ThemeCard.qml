@@ -15,7 +15,7 @@ SettingsCard {
 
         Label {
             Layout.fillWidth: true
-            text: L10n.catalog.text(Message.ThemeOverride)
+            text: L10n.catalog.texts.themeOverride
             textFormat: Text.PlainText
             font: card.titleFont
             elide: Text.ElideRight
@@ -25,7 +25,7 @@ SettingsCard {
             SettingsIconButton {
                 objectName: "themeLight"
                 glyph: "\ue518"
-                name: L10n.catalog.text(Message.LightMode)
+                name: L10n.catalog.texts.lightMode
                 choice: true
                 chosen: SettingsController.themeMode === ThemeMode.Light
                 onClicked: SettingsController.themeMode = ThemeMode.Light
@@ -33,7 +33,7 @@ SettingsCard {
             SettingsIconButton {
                 objectName: "themeDark"
                 glyph: "\ue51c"
-                name: L10n.catalog.text(Message.DarkMode)
+                name: L10n.catalog.texts.darkMode
                 choice: true
                 chosen: SettingsController.themeMode === ThemeMode.Dark
                 onClicked: SettingsController.themeMode = ThemeMode.Dark
@@ -41,7 +41,7 @@ SettingsCard {
             SettingsIconButton {
                 objectName: "themeSystem"
                 glyph: "\ue1ab"
-                name: L10n.catalog.text(Message.SystemTheme)
+                name: L10n.catalog.texts.systemTheme
                 choice: true
                 chosen: SettingsController.themeMode === ThemeMode.System
                 onClicked: SettingsController.themeMode = ThemeMode.System

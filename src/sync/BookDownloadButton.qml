@@ -22,7 +22,7 @@ ToolButton {
     implicitWidth: 40
     implicitHeight: 40
     padding: 8
-    Accessible.name: L10n.catalog.text(Message.DownloadBook)
+    Accessible.name: L10n.catalog.texts.downloadBook
     onClicked: state.press()
 
     BookDownloadButtonState {

@@ -23,7 +23,7 @@ Item {
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         enabled: state.enabled
-        text: L10n.catalog.text(Message.DownloadAllBooks)
+        text: L10n.catalog.texts.downloadAllBooks
         Accessible.name: text
         onClicked: state.press()
     }

@@ -30,7 +30,7 @@ Row {
         font.pixelSize: 24
         text: "\ue627"
         Material.foreground: control.color
-        Accessible.name: L10n.catalog.text(Message.CheckForUpdates)
+        Accessible.name: L10n.catalog.texts.checkForUpdates
         onClicked: state.press()
     }
 

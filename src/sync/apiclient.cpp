@@ -110,7 +110,18 @@ void configureApiClient(ApiClient &client, const DeploymentSettings &settings,
     client.m_interceptor = interceptor;
 }
 
-QCoro::Task<ApiResponse> postToApi(ApiClient &client, FormFields form) {
+namespace {
+
+// What a response becomes once the interceptor has read it, the JSON body decoded.
+void readResponse(ApiResponse &response, const GzipJsonInterceptor &interceptor) {
+    interceptor.onResponse(response);
+    const auto *bytes = std::get_if<QByteArray>(&response.body);
+    if (bytes && !bytes->isEmpty() && isJsonContentType(response.header("Content-Type")))
+        response.body = decodeJsonBody(*bytes);
+}
+
+// The post of postToApi, the body left as it came.
+QCoro::Task<SyncAnswerBytes> postUnread(ApiClient &client, FormFields form) {
     if (!client.transport() || !client.interceptor())
         throw AppError(QStringLiteral("The content-server client is not configured"));
     if (!client.endpointError().isEmpty())
@@ -181,17 +192,13 @@ QCoro::Task<ApiResponse> postToApi(ApiClient &client, FormFields form) {
     if (status == 0)
         throw AppError(QStringLiteral("The answer has no HTTP status"));
 
-    ApiResponse response{status, reply->rawHeaderPairs(), reply->readAll()};
-    if (std::get<QByteArray>(response.body).size() > maxBodySize)
+    SyncAnswerBytes answer{{status, reply->rawHeaderPairs(), reply->readAll()}, interceptor};
+    if (std::get<QByteArray>(answer.response.body).size() > maxBodySize)
         throw AppError(QStringLiteral("The answer is larger than %1 bytes").arg(maxBodySize));
-    interceptor.onResponse(response);
-    const auto *bytes = std::get_if<QByteArray>(&response.body);
-    if (bytes && !bytes->isEmpty() && isJsonContentType(response.header("Content-Type")))
-        response.body = decodeJsonBody(*bytes);
-    co_return response;
+    co_return answer;
 }
 
-QCoro::Task<QJsonObject> sendSyncRequest(ApiClient &client, bool count, OrderedJson request, int page) {
+FormFields syncForm(const ApiClient &client, bool count, OrderedJson request, int page) {
     if (!request.asArray())
         throw ArgumentError(QStringLiteral("The sync request must be a list of items"));
     FormFields form = client.buildAuthFields();
@@ -202,14 +209,40 @@ QCoro::Task<QJsonObject> sendSyncRequest(ApiClient &client, bool count, OrderedJ
         .insert(QStringLiteral("count"), count)
         .insert(QStringLiteral("request"), std::move(request));
     form.append({QStringLiteral("s"), payload.toJson()});
+    return form;
+}
 
-    const ApiResponse response = co_await postToApi(client, std::move(form));
+QJsonObject syncAnswerIn(const ApiResponse &response) {
     if (response.status != 200)
         throw AppError(QStringLiteral("Failed to submit sync request"));
     const auto *json = std::get_if<QJsonValue>(&response.body);
     if (!json || !json->isObject())
         throw AppError(QStringLiteral("The answer is not a JSON object"));
-    co_return json->toObject();
+    return json->toObject();
+}
+
+} // namespace
+
+QCoro::Task<ApiResponse> postToApi(ApiClient &client, FormFields form) {
+    SyncAnswerBytes answer = co_await postUnread(client, std::move(form));
+    readResponse(answer.response, answer.interceptor);
+    co_return std::move(answer.response);
+}
+
+QCoro::Task<SyncAnswerBytes> postSyncPage(ApiClient &client, OrderedJson request, int page) {
+    FormFields form = syncForm(client, false, std::move(request), page);
+    co_return co_await postUnread(client, std::move(form));
+}
+
+QJsonObject syncAnswerOf(SyncAnswerBytes answer) {
+    readResponse(answer.response, answer.interceptor);
+    return syncAnswerIn(answer.response);
+}
+
+QCoro::Task<QJsonObject> sendSyncRequest(ApiClient &client, bool count, OrderedJson request, int page) {
+    FormFields form = syncForm(client, count, std::move(request), page);
+    const ApiResponse response = co_await postToApi(client, std::move(form));
+    co_return syncAnswerIn(response);
 }
 
 QCoro::Task<QJsonObject> postSyncRequest(ApiClient &client, bool count, OrderedJson request, int page) {

@@ -84,6 +84,20 @@ void configureApiClient(ApiClient &client, const DeploymentSettings &settings = 
 // byte moving for the transfer time-out, or an exchange longer than the deadline.
 QCoro::Task<ApiResponse> postToApi(ApiClient &client, FormFields form);
 
+// A sync answer as it came off the wire, with the interceptor to read it by: the
+// inflating and parsing of a page of rows are left to a thread other than the UI's.
+struct SyncAnswerBytes {
+    ApiResponse response;
+    GzipJsonInterceptor interceptor;
+};
+
+// The post of sendSyncRequest for a page of rows; its failures are those of the
+// post alone.
+QCoro::Task<SyncAnswerBytes> postSyncPage(ApiClient &client, OrderedJson request, int page);
+// The server's answer object in those bytes, or the failure sendSyncRequest gives
+// for them. Touches nothing else: runs on any thread.
+[[nodiscard]] QJsonObject syncAnswerOf(SyncAnswerBytes answer);
+
 // Sends one sync payload and gives the server's answer object; any failure is
 // logged and gives an empty object, never an exception.
 QCoro::Task<QJsonObject> postSyncRequest(ApiClient &client, bool count, OrderedJson request, int page = 1);

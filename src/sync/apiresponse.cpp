@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringDecoder>
 
 QByteArray ApiResponse::header(const QByteArray &name) const {
     QByteArray value;
@@ -27,10 +26,9 @@ bool isJsonContentType(const QByteArray &contentType) {
 
 QJsonValue decodeJsonBody(const QByteArray &bytes) {
     // Checked first, so that a malformed sequence is an error whatever the JSON
-    // parser would make of it.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError())
+    // parser would make of it; checked without decoding, which a page of rows
+    // would pay for twice.
+    if (!QByteArrayView(bytes).isValidUtf8())
         throw AppError(QStringLiteral("The body is not valid UTF-8"));
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);

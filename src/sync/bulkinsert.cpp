@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -57,7 +58,7 @@ struct Target {
 
 // The rows of one "object": one request item, so one list of columns.
 struct ObjectRows {
-    bool fromBookKey; // lines, each already holding its book's id
+    std::optional<qint64> bookId; // set for a book key: lines, which gain their book's id
     QList<QJsonObject> rows;
 };
 
@@ -68,6 +69,9 @@ struct Group {
 
 // Change times of a page: many rows share one, and converting a local time is dear.
 using TimestampCache = QHash<QString, SqlValue>;
+
+// Rows converted on one thread at a time.
+constexpr qsizetype rowsPerSlice = 1000;
 
 // Skipped rows logged one by one at most; the rest are counted.
 constexpr int loggedSkipsPerSet = 20;
@@ -203,15 +207,20 @@ QString columnTypeName(ColumnType type) {
 // Checks and converts the rows of one object. Runs off the UI thread; touches no database.
 RowSet prepareRows(const Table &table, const ObjectRows &object) {
     const QString tableName = table.tableName();
+    const bool fromBookKey = object.bookId.has_value();
     RowSet prepared;
     const QJsonObject &first = object.rows.first();
     for (auto it = first.begin(); it != first.end(); ++it) {
-        if (it.key() != bookIdColumn || !object.fromBookKey)
+        if (it.key() != bookIdColumn || !fromBookKey)
             prepared.columns += it.key();
     }
-    // The lines of a book gain their book's id last.
-    if (object.fromBookKey)
+    // The lines of a book gain their book's id last, whatever id the row holds.
+    const qsizetype bookIdAt = fromBookKey ? prepared.columns.size() : -1;
+    if (fromBookKey)
         prepared.columns += bookIdColumn;
+    const auto valueOf = [&](const QJsonObject &row, const QString &column) {
+        return fromBookKey && column == bookIdColumn ? QJsonValue(*object.bookId) : row.value(column);
+    };
     QList<ColumnType> types;
     QList<bool> isTimestamp;
     for (const QString &column : std::as_const(prepared.columns)) {
@@ -222,50 +231,99 @@ RowSet prepareRows(const Table &table, const ObjectRows &object) {
         isTimestamp += timestampColumns().contains(column);
     }
     const QStringList keys = keyColumnsOf(table);
-    const auto keyText = [&keys](const QJsonObject &row) {
+    const auto keyText = [&keys, &valueOf](const QJsonObject &row) {
         QStringList parts;
         for (const QString &key : keys)
-            parts += key + u'=' + quotedValue(row.value(key));
+            parts += key + u'=' + quotedValue(valueOf(row, key));
         return parts.join(QStringLiteral(", "));
     };
 
+    // The rows of one slice, converted; a slice stops at a row that fails the page.
+    struct Converted {
+        QList<SqlValues> rows;
+        qsizetype unfit = 0;
+        qsizetype unkeyed = 0;
+        QStringList skipped; // the first few unfit rows, as logged
+        std::optional<QString> failure;
+    };
+    const auto convert = [&](qsizetype begin, qsizetype end) {
+        Converted converted;
+        TimestampCache times;
+        converted.rows.reserve(end - begin);
+        for (qsizetype r = begin; r < end; ++r) {
+            const QJsonObject &row = object.rows[r];
+            // Bound by name: a row whose keys come in another order still fills the
+            // right columns, and one with other keys fails the page.
+            const qsizetype size = row.size() + (fromBookKey && !row.contains(bookIdColumn) ? 1 : 0);
+            const QString otherColumns = QStringLiteral("A row of %1 has other columns than the first");
+            if (size != prepared.columns.size()) {
+                converted.failure = otherColumns.arg(tableName);
+                return converted;
+            }
+            SqlValues values;
+            values.reserve(prepared.columns.size());
+            qsizetype misfit = -1;
+            for (qsizetype i = 0; i < prepared.columns.size(); ++i) {
+                if (i == bookIdAt) {
+                    values.append(SqlValue(*object.bookId));
+                    continue;
+                }
+                const auto it = row.constFind(prepared.columns[i]);
+                if (it == row.constEnd()) {
+                    converted.failure = otherColumns.arg(tableName);
+                    return converted;
+                }
+                if (!appendBound(values, *it, types[i], isTimestamp[i], times)) {
+                    misfit = i;
+                    break;
+                }
+            }
+            if (misfit >= 0) {
+                if (++converted.unfit <= loggedSkipsPerSet)
+                    converted.skipped +=
+                        QStringLiteral("Skipped a row of %1 (%2): %3 is not %4 in column %5")
+                            .arg(tableName, keyText(row), quotedValue(valueOf(row, prepared.columns[misfit])),
+                                 columnTypeName(types[misfit]), prepared.columns[misfit]);
+                continue;
+            }
+            bool keyed = true;
+            for (const QString &key : keys) {
+                const QJsonValue value = valueOf(row, key);
+                keyed = keyed && !value.isNull() && !value.isUndefined();
+            }
+            if (!keyed) {
+                ++converted.unkeyed;
+                continue;
+            }
+            converted.rows.append(std::move(values));
+        }
+        return converted;
+    };
+
+    // A large object in slices on several threads: the conversion is most of a
+    // page's work before its insert, and the insert waits for all of it.
+    QList<std::pair<qsizetype, qsizetype>> slices;
+    for (qsizetype begin = 0; begin < object.rows.size(); begin += rowsPerSlice)
+        slices.append({begin, std::min(object.rows.size(), begin + rowsPerSlice)});
+    QList<Converted> results = slices.size() == 1
+                                   ? QList<Converted>{convert(slices.first().first, slices.first().second)}
+                                   : QtConcurrent::blockingMapped<QList<Converted>>(
+                                         slices, [&convert](const std::pair<qsizetype, qsizetype> &slice) {
+                                             return convert(slice.first, slice.second);
+                                         });
     qsizetype unkeyed = 0;
     qsizetype unfit = 0;
-    TimestampCache times;
     prepared.rows.reserve(object.rows.size());
-    for (const QJsonObject &row : object.rows) {
-        // Bound by name: a row whose keys come in another order still fills the
-        // right columns, and one with other keys fails the page.
-        if (row.size() != prepared.columns.size())
-            throw AppError(QStringLiteral("A row of %1 has other columns than the first").arg(tableName));
-        SqlValues values;
-        values.reserve(prepared.columns.size());
-        qsizetype misfit = -1;
-        for (qsizetype i = 0; i < prepared.columns.size(); ++i) {
-            const auto it = row.constFind(prepared.columns[i]);
-            if (it == row.constEnd())
-                throw AppError(QStringLiteral("A row of %1 has other columns than the first").arg(tableName));
-            if (!appendBound(values, *it, types[i], isTimestamp[i], times)) {
-                misfit = i;
-                break;
-            }
-        }
-        if (misfit >= 0) {
+    for (Converted &converted : results) {
+        for (const QString &line : std::as_const(converted.skipped)) {
             if (++unfit <= loggedSkipsPerSet)
-                qCDebug(lcSync).noquote()
-                    << QStringLiteral("Skipped a row of %1 (%2): %3 is not %4 in column %5")
-                           .arg(tableName, keyText(row), quotedValue(row.value(prepared.columns[misfit])),
-                                columnTypeName(types[misfit]), prepared.columns[misfit]);
-            continue;
+                qCDebug(lcSync).noquote() << line;
         }
-        bool keyed = true;
-        for (const QString &key : keys)
-            keyed = keyed && !row.value(key).isNull() && !row.value(key).isUndefined();
-        if (!keyed) {
-            ++unkeyed;
-            continue;
-        }
-        prepared.rows.append(std::move(values));
+        unfit += converted.unfit - converted.skipped.size();
+        unkeyed += converted.unkeyed;
+        if (converted.failure)
+            throw AppError(*converted.failure);
+        prepared.rows.append(std::move(converted.rows));
     }
     if (unfit > loggedSkipsPerSet)
         qCDebug(lcSync).noquote() << QStringLiteral("Skipped %1 more rows of %2 with values that do not fit")
@@ -286,11 +344,30 @@ TableRows prepareGroup(const Group &group) {
     return prepared;
 }
 
-QList<TableRows> prepareGroups(const QList<Group> &groups) {
+// The objects of a page grouped by target table in order of first appearance.
+QList<TableRows> prepareGroups(const PageItems &page, const QList<Target> &targets) {
+    QList<Group> groups;
+    QHash<int, qsizetype> groupOfTable; // by TableKind
+    for (qsizetype i = 0; i < page.objects.size(); ++i) {
+        const Target &target = targets[i];
+        auto group = groupOfTable.constFind(int(target.kind));
+        if (group == groupOfTable.cend()) {
+            group = groupOfTable.insert(int(target.kind), groups.size());
+            groups.append(Group{target.kind, {}});
+        }
+        groups[*group].objects.append(ObjectRows{target.bookId, page.objects[i].rows});
+    }
     QList<TableRows> prepared;
-    for (const Group &group : groups)
+    for (const Group &group : std::as_const(groups))
         prepared.append(prepareGroup(group));
     return prepared;
+}
+
+// Started from a plain function, not inside a coroutine: GCC 12 destroys the
+// captures of a lambda made in a co_await expression a second time.
+QFuture<QList<TableRows>> prepareLater(PageItems page, QList<Target> targets) {
+    return QtConcurrent::run(
+        [page = std::move(page), targets = std::move(targets)] { return prepareGroups(page, targets); });
 }
 
 } // namespace
@@ -368,15 +445,12 @@ void insertOrReplaceChunk(SqlConnection &connection, const QString &table, const
     QString sql = QStringLiteral("INSERT OR REPLACE INTO ") + AppDatabase::quoteIdentifier(table) +
                   QStringLiteral(" (") + quoted.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
     sql.reserve(sql.size() + qsizetype(rows.size()) * (group.size() + 2));
-    SqlValues values;
-    values.reserve(qsizetype(rows.size()) * columns.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0)
             sql += QStringLiteral(", ");
         sql += group;
-        values += rows[i];
     }
-    connection.execute(sql, values);
+    connection.executeRows(sql, rows);
 }
 
 QFuture<void> insertRowsOfTable(AppDatabase &database, TableRows rows) {
@@ -391,62 +465,79 @@ QFuture<void> insertRowsOfTable(AppDatabase &database, TableRows rows) {
     });
 }
 
-QCoro::Task<void> bulkInsertRows(AppDatabase &database, QJsonArray items, QSet<QString> requested,
-                                 std::function<bool()> stillWanted) {
-
-    QPointer<AppDatabase> alive(&database);
-    QList<Group> groups;
-    QHash<QString, qsizetype> groupOfTable;
-    QHash<QString, Target> targets;
-    QHash<QString, std::pair<qsizetype, qsizetype>> rowsOfObject; // group, object
-    for (const QJsonValue &element : std::as_const(items)) {
-        const QJsonObject item = element.toObject();
-        if (!element.isObject() || !item.contains(QLatin1String("object")) ||
-            !item.contains(QLatin1String("data")))
+PageItems sortPageItems(const QJsonArray &items, const QSet<QString> &requested) {
+    PageItems page;
+    QHash<QString, qsizetype> objectOf;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QJsonValue element = items[i];
+        if (!element.isObject())
             continue;
-        const QString name = item.value(QLatin1String("object")).toString();
-        if (!targets.contains(name)) {
+        const QJsonObject item = element.toObject();
+        const auto name = item.constFind(QLatin1String("object"));
+        const auto data = item.constFind(QLatin1String("data"));
+        if (name == item.constEnd() || data == item.constEnd())
+            continue;
+        const QString object = name->toString();
+        auto place = objectOf.constFind(object);
+        if (place == objectOf.cend()) {
             // The server may fill only what was asked for, whatever names it sends.
-            if (!requested.contains(name))
-                throw AppError(QStringLiteral("The answer holds rows of \"%1\", which were not asked for")
-                                   .arg(excerpt(name)));
-            const std::optional<qint64> bookId = co_await bookIdForKey(database, name);
-            if (!alive)
-                co_return;
-            if (bookId) {
-                targets.insert(name, Target{TableKind::bookContents, bookId});
-            } else if (const auto kind = contentTableNamed(name)) {
-                targets.insert(name, Target{*kind, std::nullopt});
-            } else {
-                throw AppError(
-                    QStringLiteral("\"%1\" is neither a book key nor a content table").arg(excerpt(name)));
+            if (!requested.contains(object)) {
+                page.failure = PageItems::Failure{
+                    i, QStringLiteral("The answer holds rows of \"%1\", which were not asked for")
+                           .arg(excerpt(object))};
+                return page;
             }
+            place = objectOf.insert(object, page.objects.size());
+            page.objects.append(PageItems::Object{object, i, {}});
         }
-        const QJsonValue data = item.value(QLatin1String("data"));
-        if (!data.isObject())
-            throw AppError(QStringLiteral("The data of a row of \"%1\" is not an object").arg(excerpt(name)));
-        const Target &target = targets[name];
-        auto place = rowsOfObject.constFind(name);
-        if (place == rowsOfObject.cend()) {
-            const QString table = Table(target.kind).tableName();
-            auto group = groupOfTable.constFind(table);
-            if (group == groupOfTable.cend()) {
-                group = groupOfTable.insert(table, groups.size());
-                groups.append(Group{target.kind, {}});
-            }
-            place = rowsOfObject.insert(name, {*group, groups[*group].objects.size()});
-            groups[*group].objects.append(ObjectRows{target.bookId.has_value(), {}});
+        if (!data->isObject()) {
+            page.failure = PageItems::Failure{
+                i, QStringLiteral("The data of a row of \"%1\" is not an object").arg(excerpt(object))};
+            return page;
         }
-        QJsonObject row = data.toObject();
-        // The lines of several books share book_contents, each with its own book's id.
-        if (target.bookId)
-            row.insert(bookIdColumn, *target.bookId);
-        groups[place->first].objects[place->second].rows.append(std::move(row));
+        page.objects[*place].rows.append(data->toObject());
     }
-    const QList<TableRows> prepared = co_await QtConcurrent::run(prepareGroups, groups);
-    for (const TableRows &rows : prepared) {
+    return page;
+}
+
+QCoro::Task<void> storePageItems(AppDatabase &database, PageItems page, std::function<bool()> stillWanted) {
+    QPointer<AppDatabase> alive(&database);
+    // Each object's target, looked up in the order the items name them: the first
+    // item that fails the page, here or in the sorting, gives its reason.
+    QList<Target> targets;
+    for (const PageItems::Object &object : std::as_const(page.objects)) {
+        if (page.failure && object.firstItem > page.failure->item)
+            break;
+        const std::optional<qint64> bookId = co_await bookIdForKey(database, object.name);
+        if (!alive)
+            co_return;
+        if (bookId) {
+            targets.append(Target{TableKind::bookContents, bookId});
+        } else if (const auto kind = contentTableNamed(object.name)) {
+            targets.append(Target{*kind, std::nullopt});
+        } else {
+            throw AppError(
+                QStringLiteral("\"%1\" is neither a book key nor a content table").arg(excerpt(object.name)));
+        }
+    }
+    if (page.failure)
+        throw AppError(page.failure->message);
+    QFuture<QList<TableRows>> preparing = prepareLater(std::move(page), std::move(targets));
+    QList<TableRows> prepared = co_await preparing;
+    // The rows are freed by the worker that stores them, not by the UI thread: the
+    // future lets go of its copy first, and each table's rows are handed over.
+    preparing = {};
+    for (qsizetype i = 0; i < prepared.size(); ++i) {
         if (!alive || (stillWanted && !stillWanted()))
             co_return;
-        co_await insertRowsOfTable(database, rows);
+        co_await insertRowsOfTable(database, std::exchange(prepared[i], {}));
     }
+}
+
+QCoro::Task<void> bulkInsertRows(AppDatabase &database, QJsonArray items, QSet<QString> requested,
+                                 std::function<bool()> stillWanted) {
+    QFuture<PageItems> sorting = QtConcurrent::run(sortPageItems, std::move(items), std::move(requested));
+    PageItems page = co_await sorting;
+    sorting = {};
+    co_await storePageItems(database, std::move(page), std::move(stillWanted));
 }

@@ -49,6 +49,32 @@ struct TableRows {
 // none when the clock showed that time (or the date or time is not valid).
 [[nodiscard]] std::optional<QDateTime> firstInstantAfterGap(const QDate &date, const QTime &time);
 
+// The row items of one answer page sorted by the object they fill, in order of
+// first appearance, each object's rows in their order, up to the first item that
+// fails the page, if any. Made off the UI thread: touches no database.
+struct PageItems {
+    struct Object {
+        QString name;
+        qsizetype firstItem; // where the page first names it
+        QList<QJsonObject> rows;
+    };
+    struct Failure {
+        qsizetype item;
+        QString message;
+    };
+    QList<Object> objects;
+    std::optional<Failure> failure;
+};
+
+// The sorting of bulkInsertRows: items that are not objects holding "object" and
+// "data" are left out; an object not in `requested`, or data that is no object,
+// fails the page at that item.
+[[nodiscard]] PageItems sortPageItems(const QJsonArray &items, const QSet<QString> &requested);
+// The rest of bulkInsertRows: the objects' targets looked up, the rows checked
+// and converted off the UI thread, then stored.
+QCoro::Task<void> storePageItems(AppDatabase &database, PageItems page,
+                                 std::function<bool()> stillWanted = {});
+
 // Writes one answer page ("data": row items {"object": ..., "data": {...}}): the
 // rows grouped by target table in order of first appearance, a book key's rows
 // stored as book_contents with the book's id, each table in one transaction.

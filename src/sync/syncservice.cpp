@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QMetaEnum>
 #include <QQmlEngine>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -56,6 +57,21 @@ Page readAnswer(const QJsonObject &answer, qint64 asked, bool first) {
         throw AppError(QStringLiteral("The answer has no list of rows"));
     result.data = data.toArray();
     return result;
+}
+
+// A page of rows as the worker stores it, read off the UI thread from the bytes
+// that came: inflated, parsed, checked and sorted by object.
+struct ReadPage {
+    qint64 page = 0;
+    qint64 pages = 0;
+    PageItems items;
+};
+
+QFuture<ReadPage> readPage(SyncAnswerBytes bytes, qint64 asked, bool first, QSet<QString> requested) {
+    return QtConcurrent::run([bytes = std::move(bytes), asked, first, requested = std::move(requested)] {
+        const Page answer = readAnswer(syncAnswerOf(bytes), asked, first);
+        return ReadPage{answer.page, answer.pages, sortPageItems(answer.data, requested)};
+    });
 }
 
 // An answer of no pages has nothing left to wait for.
@@ -270,25 +286,32 @@ QCoro::Task<SyncService::JobOutcome> SyncService::runJob(std::shared_ptr<SyncQue
             }
             const QSet<QString> targets = requestedObjects(request);
             const OrderedJson requestList(request);
-            QJsonObject answer = co_await sendSyncRequest(*apiClient(), false, requestList, 1);
+            // The UI thread only hands the bytes of each page on and learns the outcome.
+            SyncAnswerBytes bytes = co_await postSyncPage(*apiClient(), requestList, 1);
             if (!stillWanted())
                 co_return JobOutcome::cancelled;
-            const Page first = readAnswer(answer, 1, true);
-            co_await bulkInsertRows(*m_database, first.data, targets, stillWanted);
+            QFuture<ReadPage> reading = readPage(std::move(bytes), 1, true, targets);
+            ReadPage first = co_await reading;
+            // Its copy of the rows goes now, so that the pool thread frees them.
+            reading = {};
+            const qint64 pages = first.pages;
+            co_await storePageItems(*m_database, std::move(first.items), stillWanted);
             if (!stillWanted())
                 co_return JobOutcome::cancelled;
             qint64 page = first.page;
-            setProgress(progressOf(page, first.pages));
-            while (page < first.pages) {
-                answer = co_await sendSyncRequest(*apiClient(), false, requestList, int(page + 1));
+            setProgress(progressOf(page, pages));
+            while (page < pages) {
+                bytes = co_await postSyncPage(*apiClient(), requestList, int(page + 1));
                 if (!stillWanted())
                     co_return JobOutcome::cancelled;
-                const Page next = readAnswer(answer, page + 1, false);
-                co_await bulkInsertRows(*m_database, next.data, targets, stillWanted);
+                reading = readPage(std::move(bytes), page + 1, false, targets);
+                ReadPage next = co_await reading;
+                reading = {};
+                co_await storePageItems(*m_database, std::move(next.items), stillWanted);
                 if (!stillWanted())
                     co_return JobOutcome::cancelled;
                 page = next.page;
-                setProgress(progressOf(page, first.pages));
+                setProgress(progressOf(page, pages));
                 emit changed();
             }
             co_await recordCompleteSets(request);

@@ -5,9 +5,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// What QML cannot start by itself yet: the sync of the book list, which the
-// surface probe needs to see the sync status change. The sync service's own
-// invokable download actions take its place once they exist.
+// The sync of the book list, which the home screen starts as it opens: the
+// surface probe starts it without a home screen, to see the sync status change.
 class SurfaceProbe : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -164,7 +164,7 @@ private slots:
     }
 
     // One limit, on the form that is handed over: what a launch takes, the running
-    // instance takes too (a long Coptic or Arabic title is nine characters a letter).
+    // instance takes too (a long Coptic title is nine characters a letter, an Arabic one six).
     void aLinkIsTakenAtHandOverWhenItIsTakenAtLaunch_data() {
         QTest::addColumn<QString>("link");
         QTest::addColumn<bool>("taken");

@@ -268,6 +268,77 @@ private slots:
                  1);
     }
 
+    // Rows handed over one at a time are the rows a select returns; a failure
+    // of the receiver stops the statement, and the connection goes on.
+    void rowsOneAtATimeUntilTheReceiverFails() {
+        QTemporaryDir dir;
+        AppDatabase database(dir.filePath("app.db"));
+        const QString sql = QStringLiteral("SELECT id, book FROM updates ORDER BY id");
+        const auto [all, seen, failure, after] = awaitSync(database.run([&](SqlConnection &connection) {
+            connection.execute("INSERT INTO updates (id, book) VALUES (1, 'a'), (2, NULL), (3, 'c')");
+            QList<SqlRow> each;
+            connection.selectEach(sql, {}, [&](const SqlRow &row) { each.append(row); });
+            const bool same = each == connection.select(sql) && each.size() == 3;
+            QList<qint64> before;
+            QString message;
+            try {
+                connection.selectEach(sql, {}, [&](const SqlRow &row) {
+                    before.append(intOf(row, "id"));
+                    if (before.size() == 2)
+                        throw AppError(QStringLiteral("enough"));
+                });
+            } catch (const AppError &error) {
+                message = error.message();
+            }
+            connection.execute("DELETE FROM updates WHERE id = 3");
+            return std::tuple(same, before, message, connection.select(sql).size());
+        }));
+        QVERIFY(all);
+        QCOMPARE(seen, QList<qint64>({1, 2}));
+        QCOMPARE(failure, "enough");
+        QCOMPARE(after, 2);
+    }
+
+    // The connection keeps its statements prepared. One that was run holds no
+    // lock (the table can be dropped at once), starts again from unbound
+    // parameters, follows a change of the schema, and is prepared again once
+    // others have pushed it out.
+    void keptStatementsBehaveAsNewOnes() {
+        QTemporaryDir dir;
+        SqlConnection connection(dir.filePath("kept.db"));
+        const QString insert = "INSERT INTO t (a, b) VALUES (?, ?)";
+        const QString select = "SELECT * FROM t ORDER BY a";
+        connection.execute("CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT)");
+        connection.execute(insert, {1, "one"});
+        connection.execute(insert, {2});
+        QCOMPARE(connection.select(select).last().value("b"), SqlValue());
+        QVERIFY_THROWS_EXCEPTION(SqlError, connection.execute(insert, {1, "again"}));
+        connection.execute(insert, {3, "three"});
+        QCOMPARE(connection.select(select).size(), 3);
+
+        connection.execute("DROP TABLE t");
+        connection.execute("CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT, c TEXT DEFAULT 'new')");
+        connection.execute(insert, {4, "four"});
+        const QList<SqlRow> rows = connection.select(select);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value("c"), SqlValue("new"));
+
+        // Rows bound one after the other, an empty text staying a text.
+        const QList<SqlValues> bound{{6, ""}, {7, SqlValue()}, {8, "Ⲁⲗⲗⲏⲗⲟⲩⲓⲁ"}};
+        connection.executeRows("INSERT INTO t (a, b) VALUES (?, ?), (?, ?), (?, ?)",
+                               std::span<const SqlValues>(bound.constData(), std::size_t(bound.size())));
+        QCOMPARE(connection.select("SELECT a FROM t WHERE b = ''").size(), 1);
+        QCOMPARE(connection.select("SELECT a FROM t WHERE b IS NULL").first().value("a"), SqlValue(7));
+        QCOMPARE(connection.select("SELECT b FROM t WHERE a = 8").first().value("b"), SqlValue("Ⲁⲗⲗⲏⲗⲟⲩⲓⲁ"));
+        connection.execute("DELETE FROM t WHERE a > 4");
+
+        for (int i = 0; i <= int(SqlConnection::keptStatements); ++i)
+            QCOMPARE(connection.select(QStringLiteral("SELECT %1 AS n").arg(i)).first().value("n"),
+                     SqlValue(i));
+        connection.execute(insert, {5, "five"});
+        QCOMPARE(connection.select(select).size(), 2);
+    }
+
     void clearAllTablesOnEmptyTables() {
         QTemporaryDir dir;
         AppDatabase database(dir.filePath("app.db"));

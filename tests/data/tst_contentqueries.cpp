@@ -188,6 +188,7 @@ private slots:
         QCOMPARE(rows[1].section, psalm);
         QCOMPARE(rows[1].response, alleluia);
         QCOMPARE(rows[2].section, psalm);
+        QVERIFY(rows[1].section->record().values().isSharedWith(rows[2].section->record().values()));
         QCOMPARE(rows[2].response, std::nullopt);
         QCOMPARE(rows[3].section, std::nullopt);
         QCOMPARE(rows[3].response, alleluia);

@@ -389,6 +389,42 @@ private slots:
             BookContent(
                 {.bookId = 9, .lineId = 1, .subsection = 0, .updatedAt = QDateTime::fromSecsSinceEpoch(2)}));
     }
+
+    // One reader reads every row of a result by the positions it found in the
+    // first: each row its own values and change time, equal texts of a record
+    // stored once, and none for a row that holds nothing of its table.
+    void readerReadsEveryRowOfAResult() {
+        const auto columns = SqlRow::makeColumns(
+            {"bc.line_id", "r.response_id", "r.english", "r.german", "r.french", "r.updated_at"});
+        const QList<SqlRow> rows{SqlRow(columns, {1, 1, "Amen", "Amen", "Amin", 100}),
+                                 SqlRow(columns, {2, 2, "Alleluia", nullptr, "Alleluia", 200}),
+                                 SqlRow(columns, {3, 3, "Amen", "Amin", nullptr, 100}),
+                                 SqlRow(columns, {4, nullptr, nullptr, nullptr, nullptr, nullptr})};
+        RecordReader reader(Table(TableKind::responses), QStringLiteral("r"));
+        QList<Response> read;
+        for (const SqlRow &row : rows.first(3)) {
+            QVERIFY(reader.holds(row));
+            read.append(Response(reader.read(row)));
+        }
+        QVERIFY(!reader.holds(rows[3]));
+        const auto at = [](qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds); };
+        QCOMPARE(
+            read,
+            QList<Response>({
+                Response({.responseId = 1,
+                          .english = "Amen",
+                          .german = "Amen",
+                          .french = "Amin",
+                          .updatedAt = at(100)}),
+                Response(
+                    {.responseId = 2, .english = "Alleluia", .french = "Alleluia", .updatedAt = at(200)}),
+                Response({.responseId = 3, .english = "Amen", .german = "Amin", .updatedAt = at(100)}),
+            }));
+        QVERIFY(read[0].english()->isSharedWith(*read[0].german()));
+        QVERIFY(!read[0].english()->isSharedWith(*read[0].french()));
+        QVERIFY(read[1].english()->isSharedWith(*read[1].french()));
+        QVERIFY(!read[2].english()->isSharedWith(*read[2].german()));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRecord)

@@ -186,6 +186,24 @@ private slots:
         }
     }
 
+    // QML binds to the texts by the message's key, which is the enumerator with
+    // its first letter in lower case: "or" and "appTitle" as the screens write them.
+    void textsByKeyMatchTheLookUp() {
+        const QMetaEnum keys = QMetaEnum::fromType<Message>();
+        for (const char *tag : {"en", "ar"}) {
+            const auto catalog = catalogFor(tag);
+            const QVariantMap texts = catalog->texts().toMap();
+            QCOMPARE(texts.size(), messageCount);
+            for (int i = 0; i < keys.keyCount(); ++i) {
+                QString key = QString::fromLatin1(keys.key(i));
+                key[0] = key[0].toLower();
+                QCOMPARE(texts.value(key).toString(), catalog->text(Message(keys.value(i))));
+            }
+        }
+        QCOMPARE(catalogFor("en")->texts().toMap().value("or").toString(), QStringLiteral("OR"));
+        QVERIFY(catalogFor("en")->texts().toMap().contains("appTitle"));
+    }
+
     // A key written twice in a table would silently hide one of the texts.
     void tablesHoldEachKeyOnce() {
         const catalogs::Table *tables[] = {&catalogs::ar, &catalogs::de,     &catalogs::en,    &catalogs::es,

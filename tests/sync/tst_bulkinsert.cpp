@@ -102,6 +102,21 @@ private slots:
         QCOMPARE(line->value("response_id"), SqlValue(7));
     }
 
+    // A line asked for by its book's key belongs to that book, whatever book id
+    // the row itself holds; a row with one and a row without have the same columns.
+    void linesTakeTheIdOfTheirBookKey() {
+        auto database = m_databases.next();
+        addBooks(*database);
+        QJsonObject withId = lineRow(2, 12);
+        withId.insert("book_id", 2);
+        awaitSync(bulkInsertRows(
+            *database,
+            QJsonArray{rowItem("morning_praise", lineRow(1, 11)), rowItem("morning_praise", withId)},
+            everything));
+        QCOMPARE(countOf(*database, "book_contents WHERE book_id = 1"), 2);
+        QCOMPARE(countOf(*database, "book_contents WHERE book_id = 2"), 0);
+    }
+
     // A statement binds no more values than SQLite allows: 1000 book rows of 34
     // columns need two statements under the default limit of 32 766.
     void wideRowsStayWithinTheParameterLimit() {
@@ -403,6 +418,16 @@ private slots:
             << "A row of section has other columns than the first";
         QTest::newRow("data that is no object") << QByteArray("{'object': 'section', 'data': [2, 'x']}")
                                                 << "The data of a row of \"section\" is not an object";
+        // Of two faults, the one the page names first gives the reason.
+        QTest::newRow("unknown object before a row that is no object")
+            << QByteArray("{'object': 'nonsense', 'data': [1]}, {'object': 'section', 'data': 2}")
+            << "\"nonsense\" is neither a book key nor a content table";
+        QTest::newRow("row that is no object before an unknown object")
+            << QByteArray("{'object': 'section', 'data': 2}, {'object': 'nonsense', 'data': {'id': 1}}")
+            << "The data of a row of \"section\" is not an object";
+        QTest::newRow("object not asked for before an unknown object")
+            << QByteArray("{'object': 'vespers', 'data': {}}, {'object': 'nonsense', 'data': {'id': 1}}")
+            << "The answer holds rows of \"vespers\", which were not asked for";
         QTest::newRow("long name quoted in part")
             << "{'object': '" + QByteArray(100000, 'v') + "', 'data': {'id': 1}}"
             << "The answer holds rows of \"" + QString(200, u'v') +

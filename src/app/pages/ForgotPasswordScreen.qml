@@ -18,7 +18,7 @@ Page {
     StackView.onActivated: emailField.input.forceActiveFocus()
 
     header: ScreenHeader {
-        title: L10n.catalog.text(Message.ForgotPassword)
+        title: L10n.catalog.texts.forgotPassword
         canGoBack: page.StackView.index > 0
     }
 
@@ -43,7 +43,7 @@ Page {
             AccountField {
                 id: emailField
                 objectName: "emailField"
-                label: L10n.catalog.text(Message.EnterEmail)
+                label: L10n.catalog.texts.enterEmail
                 error: form.emailError
             }
             Item {
@@ -51,7 +51,7 @@ Page {
             }
             AccountButton {
                 objectName: "resetButton"
-                text: L10n.catalog.text(Message.ResetPassword)
+                text: L10n.catalog.texts.resetPassword
                 onClicked: form.resetPassword()
             }
             Item {
@@ -63,7 +63,7 @@ Page {
             TextLink {
                 objectName: "signUpLink"
                 Layout.alignment: Qt.AlignHCenter
-                text: L10n.catalog.text(Message.LogInLabel)
+                text: L10n.catalog.texts.logInLabel
                 onClicked: Navigator.open("/signUp")
             }
         }

@@ -47,7 +47,7 @@ Page {
             anchors.leftMargin: 16
             Label {
                 Layout.fillWidth: true
-                text: L10n.catalog.text(Message.AppTitle)
+                text: L10n.catalog.texts.appTitle
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
@@ -58,7 +58,7 @@ Page {
                 font.family: "Material Icons"
                 font.pixelSize: 24
                 text: WindowControl.fullScreen ? "\ue5d1" : "\ue5d0"
-                Accessible.name: L10n.catalog.text(WindowControl.fullScreen ? Message.ExitFullScreen : Message.EnterFullScreen)
+                Accessible.name: WindowControl.fullScreen ? L10n.catalog.texts.exitFullScreen : L10n.catalog.texts.enterFullScreen
                 onClicked: WindowControl.setFullScreen(!WindowControl.fullScreen)
             }
             ToolButton {
@@ -66,7 +66,7 @@ Page {
                 font.family: "Material Icons"
                 font.pixelSize: 24
                 text: "\ue8b8"
-                Accessible.name: L10n.catalog.text(Message.SettingsTitle)
+                Accessible.name: L10n.catalog.texts.settingsTitle
                 onClicked: Navigator.open("/settings")
             }
         }
@@ -135,7 +135,7 @@ Page {
             Text {
                 objectName: "libraryHeading"
                 Layout.fillWidth: true
-                text: L10n.catalog.text(Message.Library)
+                text: L10n.catalog.texts.library
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
@@ -170,7 +170,7 @@ Page {
                 anchors.centerIn: parent
                 width: parent.width - 32
                 visible: home.books.count === 0 && home.startFailed
-                text: L10n.catalog.text(Message.UnexpectedError)
+                text: L10n.catalog.texts.unexpectedError
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -204,7 +204,7 @@ Page {
                 keyNavigationEnabled: true
                 boundsBehavior: Flickable.DragOverBounds
                 Accessible.role: Accessible.List
-                Accessible.name: L10n.catalog.text(Message.Library)
+                Accessible.name: L10n.catalog.texts.library
 
                 onDragEnded: home.pullReleased()
                 Keys.onReturnPressed: home.openBook(currentIndex)
@@ -241,7 +241,7 @@ Page {
                         Accessible.focused: grid.activeFocus && grid.currentIndex === cell.index
                         // Qt 6.4 reports no disabled state for a Quick item: the
                         // tile says so in words.
-                        Accessible.description: cell.available ? "" : L10n.catalog.text(Message.BookUnavailableOffline)
+                        Accessible.description: cell.available ? "" : L10n.catalog.texts.bookUnavailableOffline
                         Accessible.onPressAction: home.openBook(cell.index)
 
                         TintedImage {
@@ -340,7 +340,7 @@ Page {
         MenuItem {
             objectName: "copyLinkItem"
             LayoutMirroring.enabled: AppRoot.rightToLeft
-            text: L10n.catalog.text(Message.CopyLink)
+            text: L10n.catalog.texts.copyLink
             onTriggered: home.copyBookLink(tileMenu.row)
         }
     }

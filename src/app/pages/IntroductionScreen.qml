@@ -104,7 +104,7 @@ Page {
                         Layout.topMargin: -16
                         visible: feature.bodyKind === FeatureTourModel.WebApplication
                         text: tour.webAddress
-                        Accessible.name: L10n.catalog.text(Message.FeatureWebAppTitle)
+                        Accessible.name: L10n.catalog.texts.featureWebAppTitle
                         Accessible.description: tour.webAddress
                         onClicked: tour.openWebApplication()
                         contentItem: Label {
@@ -140,7 +140,7 @@ Page {
         Button {
             objectName: "skipButton"
             flat: true
-            text: L10n.catalog.text(Message.Skip)
+            text: L10n.catalog.texts.skip
             font.family: AppRoot.fontFamily
             Accessible.name: text
             onClicked: tour.finishFeatureTour()
@@ -178,7 +178,7 @@ Page {
             visible: !tour.lastPage
             Material.background: AppRoot.colors.primary
             Material.foreground: AppRoot.colors.onPrimary
-            text: L10n.catalog.text(Message.Next)
+            text: L10n.catalog.texts.next
             font.family: AppRoot.fontFamily
             Accessible.name: text
             onClicked: tour.next()
@@ -188,7 +188,7 @@ Page {
             visible: tour.lastPage
             Material.background: AppRoot.colors.primary
             Material.foreground: AppRoot.colors.onPrimary
-            text: L10n.catalog.text(Message.DoneCaption)
+            text: L10n.catalog.texts.doneCaption
             font.family: AppRoot.fontFamily
             Accessible.name: text
             onClicked: tour.finishFeatureTour()

@@ -48,13 +48,13 @@ Page {
         MenuItem {
             objectName: "reportProblemItem"
             height: 48
-            text: L10n.catalog.text(Message.ReportProblem)
+            text: L10n.catalog.texts.reportProblem
             onTriggered: reader.screenState.reportLineProblem(lineMenu.row)
         }
         MenuItem {
             objectName: "copyLinkItem"
             height: 48
-            text: L10n.catalog.text(Message.CopyLink)
+            text: L10n.catalog.texts.copyLink
             onTriggered: reader.screenState.copyLineLink(lineMenu.row)
         }
     }

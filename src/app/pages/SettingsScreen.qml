@@ -30,7 +30,7 @@ Page {
     }
 
     header: ScreenHeader {
-        title: L10n.catalog.text(Message.SettingsTitle)
+        title: L10n.catalog.texts.settingsTitle
         canGoBack: page.StackView.index > 0
     }
 
@@ -57,7 +57,7 @@ Page {
             SettingsSectionHeader {
                 Layout.fillWidth: true
                 glyph: "\uea19"
-                text: L10n.catalog.text(Message.Reader)
+                text: L10n.catalog.texts.reader
                 font: page.sectionFont
                 color: AppRoot.colors.primary
             }
@@ -71,7 +71,7 @@ Page {
                 color: SettingsController.roleColor.background
                 clip: true
                 Accessible.role: Accessible.Pane
-                Accessible.name: L10n.catalog.text(Message.AppearancePreview)
+                Accessible.name: L10n.catalog.texts.appearancePreview
 
                 ListView {
                     id: preview
@@ -119,7 +119,7 @@ Page {
 
             SettingsTextButton {
                 objectName: "roleAppearanceButton"
-                label: L10n.catalog.text(Message.RoleVisibilityAndColors)
+                label: L10n.catalog.texts.roleVisibilityAndColors
                 onClicked: roleDialog.open()
             }
 
@@ -134,7 +134,7 @@ Page {
                     Layout.preferredWidth: (switchRow.width - switchRow.spacing) / 2
                     surfaceColor: page.cardColor
                     titleFont: page.cardTitleFont
-                    title: L10n.catalog.text(Message.LanguageDivider)
+                    title: L10n.catalog.texts.languageDivider
                     checked: SettingsController.showLangDivider
                     onToggled: value => SettingsController.showLangDivider = value
                 }
@@ -145,7 +145,7 @@ Page {
                     Layout.preferredWidth: (switchRow.width - switchRow.spacing) / 2
                     surfaceColor: page.cardColor
                     titleFont: page.cardTitleFont
-                    title: L10n.catalog.text(Message.LanguageCollapse)
+                    title: L10n.catalog.texts.languageCollapse
                     checked: SettingsController.collapseMissingColumns
                     onToggled: value => SettingsController.collapseMissingColumns = value
                 }
@@ -166,7 +166,7 @@ Page {
             SettingsSectionHeader {
                 Layout.fillWidth: true
                 glyph: "\ue8e2"
-                text: L10n.catalog.text(Message.Interface)
+                text: L10n.catalog.texts.interface
                 font: page.sectionFont
                 color: AppRoot.colors.primary
             }
@@ -191,14 +191,14 @@ Page {
             SettingsSectionHeader {
                 Layout.fillWidth: true
                 glyph: "\ue1db"
-                text: L10n.catalog.text(Message.Data)
+                text: L10n.catalog.texts.data
                 font: page.sectionFont
                 color: AppRoot.colors.primary
             }
 
             SettingsTextButton {
                 objectName: "resetButton"
-                label: L10n.catalog.text(Message.ResetApplication)
+                label: L10n.catalog.texts.resetApplication
                 onClicked: resetDialog.open()
             }
 
@@ -207,7 +207,7 @@ Page {
             SettingsSectionHeader {
                 Layout.fillWidth: true
                 glyph: "\ue88e"
-                text: L10n.catalog.text(Message.Version)
+                text: L10n.catalog.texts.version
                 font: page.sectionFont
                 color: AppRoot.colors.primary
             }
@@ -234,9 +234,9 @@ Page {
     ConfirmDialog {
         id: resetDialog
         objectName: "resetDialog"
-        heading: L10n.catalog.text(Message.ResetApplication)
-        text: L10n.catalog.text(Message.ResetApplicationConfirm)
-        confirmText: L10n.catalog.text(Message.Reset)
+        heading: L10n.catalog.texts.resetApplication
+        text: L10n.catalog.texts.resetApplicationConfirm
+        confirmText: L10n.catalog.texts.reset
         onConfirmed: screen.resetApplication()
     }
 }

@@ -18,7 +18,7 @@ Page {
     StackView.onActivated: emailField.input.forceActiveFocus()
 
     header: ScreenHeader {
-        title: L10n.catalog.text(Message.SignInLabel)
+        title: L10n.catalog.texts.signInLabel
         canGoBack: page.StackView.index > 0
     }
 
@@ -47,7 +47,7 @@ Page {
             AccountField {
                 id: emailField
                 objectName: "emailField"
-                label: L10n.catalog.text(Message.Email)
+                label: L10n.catalog.texts.email
                 nextField: passwordField.input
             }
             Item {
@@ -56,13 +56,13 @@ Page {
             AccountField {
                 id: passwordField
                 objectName: "passwordField"
-                label: L10n.catalog.text(Message.Password)
+                label: L10n.catalog.texts.password
                 password: true
             }
             TextLink {
                 objectName: "forgotPasswordLink"
                 Layout.alignment: Qt.AlignRight
-                text: L10n.catalog.text(Message.ForgotPassword)
+                text: L10n.catalog.texts.forgotPassword
                 onClicked: Navigator.open("/forgotPassword")
             }
             Item {
@@ -70,7 +70,7 @@ Page {
             }
             AccountButton {
                 objectName: "signInButton"
-                text: L10n.catalog.text(Message.SignInLabel)
+                text: L10n.catalog.texts.signInLabel
                 onClicked: form.signIn()
             }
             Item {
@@ -80,14 +80,14 @@ Page {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 0
                 Label {
-                    text: L10n.catalog.text(Message.DontHaveAnAccount)
+                    text: L10n.catalog.texts.dontHaveAnAccount
                     textFormat: Text.PlainText
                     font.family: AppRoot.fontFamily
                     font.weight: 600
                 }
                 TextLink {
                     objectName: "signUpLink"
-                    text: " " + L10n.catalog.text(Message.SignUpLabel)
+                    text: " " + L10n.catalog.texts.signUpLabel
                     onClicked: Navigator.open("/signUp")
                 }
             }

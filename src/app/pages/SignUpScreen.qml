@@ -18,7 +18,7 @@ Page {
     StackView.onActivated: emailField.input.forceActiveFocus()
 
     header: ScreenHeader {
-        title: L10n.catalog.text(Message.CreateAccountLabel)
+        title: L10n.catalog.texts.createAccountLabel
         canGoBack: page.StackView.index > 0
     }
 
@@ -48,7 +48,7 @@ Page {
             AccountField {
                 id: emailField
                 objectName: "emailField"
-                label: L10n.catalog.text(Message.Email)
+                label: L10n.catalog.texts.email
                 error: form.emailError
                 nextField: passwordField.input
             }
@@ -58,7 +58,7 @@ Page {
             AccountField {
                 id: passwordField
                 objectName: "passwordField"
-                label: L10n.catalog.text(Message.Password)
+                label: L10n.catalog.texts.password
                 error: form.passwordError
                 password: true
                 nextField: confirmationField.input
@@ -69,7 +69,7 @@ Page {
             AccountField {
                 id: confirmationField
                 objectName: "confirmationField"
-                label: L10n.catalog.text(Message.ConfirmPassword)
+                label: L10n.catalog.texts.confirmPassword
                 error: form.confirmationError
                 password: true
             }
@@ -78,21 +78,21 @@ Page {
             }
             AccountButton {
                 objectName: "signUpButton"
-                text: L10n.catalog.text(Message.CreateAccountLabel)
+                text: L10n.catalog.texts.createAccountLabel
                 onClicked: form.signUp()
             }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 0
                 Label {
-                    text: L10n.catalog.text(Message.HaveAnAccount)
+                    text: L10n.catalog.texts.haveAnAccount
                     textFormat: Text.PlainText
                     font.family: AppRoot.fontFamily
                     font.weight: 600
                 }
                 TextLink {
                     objectName: "signInLink"
-                    text: " " + L10n.catalog.text(Message.LogInLabel)
+                    text: " " + L10n.catalog.texts.logInLabel
                     onClicked: Navigator.back()
                 }
             }

@@ -48,16 +48,16 @@ FrameDialog {
         Button {
             Layout.bottomMargin: 8
             flat: true
-            text: L10n.catalog.text(Message.Cancel)
-            Accessible.name: L10n.catalog.text(Message.Cancel)
+            text: L10n.catalog.texts.cancel
+            Accessible.name: L10n.catalog.texts.cancel
             onClicked: dialog.reject()
         }
         Button {
             objectName: "colorDone"
             Layout.bottomMargin: 8
             flat: true
-            text: L10n.catalog.text(Message.Ok)
-            Accessible.name: L10n.catalog.text(Message.Ok)
+            text: L10n.catalog.texts.ok
+            Accessible.name: L10n.catalog.texts.ok
             onClicked: dialog.accept()
         }
         // The same space after the last button as between buttons.

@@ -64,8 +64,8 @@ FrameDialog {
             objectName: "cancelButton"
             Layout.bottomMargin: 8
             flat: true
-            text: L10n.catalog.text(Message.Cancel)
-            Accessible.name: L10n.catalog.text(Message.Cancel)
+            text: L10n.catalog.texts.cancel
+            Accessible.name: L10n.catalog.texts.cancel
             onClicked: dialog.reject()
         }
         Button {

@@ -43,7 +43,7 @@ FrameDialog {
         anchors.fill: parent
         clip: true
         Accessible.role: Accessible.Pane
-        Accessible.name: L10n.catalog.text(Message.RoleVisibilityAndColors)
+        Accessible.name: L10n.catalog.texts.roleVisibilityAndColors
         // A dialog is drawn in the window's overlay, outside the frame whose
         // direction the screens inherit.
         LayoutMirroring.enabled: AppRoot.rightToLeft
@@ -70,14 +70,14 @@ FrameDialog {
                 spacing: 0
                 Label {
                     Layout.fillWidth: true
-                    text: L10n.catalog.text(Message.RoleHeader)
+                    text: L10n.catalog.texts.roleHeader
                     textFormat: Text.PlainText
                     font.weight: Font.DemiBold
                 }
                 Label {
                     id: visibleHeader
                     Layout.preferredWidth: dialog.visibleColumnWidth
-                    text: L10n.catalog.text(Message.Visible)
+                    text: L10n.catalog.texts.visible
                     textFormat: Text.PlainText
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter
@@ -88,7 +88,7 @@ FrameDialog {
                 Label {
                     id: colorHeader
                     Layout.preferredWidth: dialog.colorColumnWidth
-                    text: L10n.catalog.text(Message.Color)
+                    text: L10n.catalog.texts.color
                     textFormat: Text.PlainText
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter
@@ -125,7 +125,7 @@ FrameDialog {
                         checkable: false
                         checked: roleRow.roleVisible
                         Accessible.name: roleRow.label
-                        Accessible.description: L10n.catalog.text(Message.Visible)
+                        Accessible.description: L10n.catalog.texts.visible
                         Accessible.checkable: true
                         Accessible.checked: roleRow.roleVisible
                         onClicked: roles.setRoleVisible(roleRow.index, !roleRow.roleVisible)
@@ -150,7 +150,7 @@ FrameDialog {
                             implicitHeight: 44
                             Accessible.role: Accessible.Button
                             Accessible.name: roleRow.label
-                            Accessible.description: L10n.catalog.text(Message.Color)
+                            Accessible.description: L10n.catalog.texts.color
                             background: Rectangle {
                                 radius: 4
                                 color: roleRow.customColor
@@ -165,7 +165,7 @@ FrameDialog {
 
             SettingsTextButton {
                 objectName: "restoreDefaults"
-                label: L10n.catalog.text(Message.RestoreDefaults)
+                label: L10n.catalog.texts.restoreDefaults
                 onClicked: restoreDialog.open()
             }
         }
@@ -182,8 +182,8 @@ FrameDialog {
             objectName: "roleDialogDone"
             Layout.bottomMargin: 8
             flat: true
-            text: L10n.catalog.text(Message.Ok)
-            Accessible.name: L10n.catalog.text(Message.Ok)
+            text: L10n.catalog.texts.ok
+            Accessible.name: L10n.catalog.texts.ok
             onClicked: dialog.accept()
         }
         // The same space after the last button as between buttons.
@@ -205,9 +205,9 @@ FrameDialog {
     ConfirmDialog {
         id: restoreDialog
         objectName: "restoreDefaultsDialog"
-        heading: L10n.catalog.text(Message.RestoreDefaults)
-        text: L10n.catalog.text(Message.RestoreDefaultsConfirm)
-        confirmText: L10n.catalog.text(Message.Ok)
+        heading: L10n.catalog.texts.restoreDefaults
+        text: L10n.catalog.texts.restoreDefaultsConfirm
+        confirmText: L10n.catalog.texts.ok
         onConfirmed: roles.restoreDefaults()
     }
 }
