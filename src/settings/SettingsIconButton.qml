@@ -20,10 +20,10 @@ RoundButton {
     font.pixelSize: 24
     flat: !button.chosen
     highlighted: button.chosen
-    // The button's own state, not only its accessible one: Qt 6.4 overwrites
-    // Accessible.checked with the button's checked when a screen reader
-    // connects. Not checkable, so that a press leaves it to the value.
-    checked: button.choice && button.chosen
+    // Checked without being checkable, so that a press leaves the state to the
+    // setting: a button sets its own accessible state from these, over any
+    // Accessible binding.
+    checked: button.chosen
     Accessible.name: button.name
     ToolTip.text: button.name
     ToolTip.visible: button.hovered || button.visualFocus
