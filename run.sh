@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the application against the
-# fixture content server, which serves the sample library on 127.0.0.1 and
-# stops when the application exits.
+# Installs what is missing, builds the application optimized (Release, in
+# build-release/), and starts it against the fixture content server, which
+# serves the sample library on 127.0.0.1 and stops when the application exits.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/tools/install-deps.sh"
-"$here/tools/build.sh"
+build="$here/build-release"
+"$here/tools/build.sh" build-release Release velmora velmora-fixture-server
 
 # Both sides sign with the same values: the fixture's own unless given.
 export VELMORA_SIGNING_CONSTANT="${VELMORA_SIGNING_CONSTANT:-TESTSIGNKEY01}"
 export VELMORA_CONTACT_ADDRESS="${VELMORA_CONTACT_ADDRESS:-content-team@velmora.example}"
 
-coproc fixture { exec "$here/build/velmora-fixture-server"; }
+coproc fixture { exec "$build/velmora-fixture-server"; }
 fixture_pid=$fixture_PID
 stop_fixture() { kill "$fixture_pid" 2>/dev/null || true; }
 trap stop_fixture EXIT
@@ -24,4 +25,4 @@ if [[ "$line" != VELMORA_ENDPOINT=* ]]; then
 fi
 export VELMORA_ENDPOINT="${line#VELMORA_ENDPOINT=}"
 echo "run.sh: content server at $VELMORA_ENDPOINT" >&2
-"$here/build/velmora" "$@"
+"$build/velmora" "$@"

@@ -317,6 +317,16 @@ void ReaderScreenState::toggleQuickSettings() {
         m_reader->setQuickSettingsVisible(!m_reader->quickSettingsVisible());
 }
 
+void ReaderScreenState::closeQuickSettings() {
+    if (m_reader)
+        m_reader->setQuickSettingsVisible(false);
+}
+
+void ReaderScreenState::revealTopBar() {
+    if (m_reader)
+        m_reader->setTopBarVisible(true);
+}
+
 void ReaderScreenState::goBack() {
     emit backRequested();
 }
