@@ -11,4 +11,17 @@ Menu {
     onOpened: Navigator.overlayOpened(overlay)
     onClosed: Navigator.overlayClosed(overlay)
     Component.onDestruction: Navigator.overlayClosed(overlay)
+
+    // The style's list, with a scroll indicator that screen readers skip: it
+    // would read as an unnamed "unknown" after the items.
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: overlay.contentModel
+        interactive: Window.window ? contentHeight + overlay.topPadding + overlay.bottomPadding > Window.window.height : false
+        clip: true
+        currentIndex: overlay.currentIndex
+        ScrollIndicator.vertical: ScrollIndicator {
+            Accessible.ignored: true
+        }
+    }
 }

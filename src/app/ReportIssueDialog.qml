@@ -27,12 +27,14 @@ FrameDialog {
     title: L10n.catalog.texts.reportDialogTitle
     font.family: AppRoot.fontFamily
 
-    header: Label {
+    // A Text, not a Label, so that it stays a heading.
+    header: Text {
         text: dialog.title
         textFormat: Text.PlainText
         elide: Text.ElideRight
         padding: 16
         bottomPadding: 0
+        color: AppRoot.colors.onBackground
         font: AppRoot.textTheme.titleLarge.font
         Accessible.role: Accessible.Heading
         Accessible.name: dialog.title
@@ -56,7 +58,9 @@ FrameDialog {
         contentHeight: form.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollIndicator.vertical: ScrollIndicator {
+            Accessible.ignored: true
+        }
 
         ColumnLayout {
             id: form
@@ -102,6 +106,10 @@ FrameDialog {
                     Accessible.description: controller.descriptionError.length > 0 ? controller.descriptionError
                                                                                    : description.placeholderText
                     onTextChanged: controller.description = description.text
+                    // Tab moves on, as in every other field, rather than write a
+                    // tab character: a keyboard user could not leave otherwise.
+                    Keys.onTabPressed: description.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: description.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 }
                 FontMetrics {
                     id: metrics
@@ -145,7 +153,9 @@ FrameDialog {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 flickableDirection: Flickable.HorizontalFlick
-                ScrollIndicator.horizontal: ScrollIndicator {}
+                ScrollIndicator.horizontal: ScrollIndicator {
+                    Accessible.ignored: true
+                }
 
                 Row {
                     id: languageRow

@@ -15,6 +15,7 @@ ToolBar {
     property bool canGoBack: false
 
     Material.foreground: AppRoot.colors.onPrimary
+    Accessible.name: header.title
 
     RowLayout {
         anchors.fill: parent
@@ -29,15 +30,20 @@ ToolBar {
             Accessible.name: L10n.catalog.texts.back
             onClicked: Navigator.back()
         }
-        Label {
+        // A Text, not a Label: Qt 6.4's Label resets its accessible role, and
+        // screen readers jump by headings.
+        Text {
             objectName: "screenTitle"
             Layout.fillWidth: true
             Layout.leftMargin: header.canGoBack ? 0 : 16
             text: header.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+            color: AppRoot.colors.onPrimary
             font: AppRoot.textTheme.titleLarge.font
             Accessible.role: Accessible.Heading
+            Accessible.name: header.title
         }
     }
 }

@@ -15,6 +15,8 @@ Button {
     Accessible.name: link.text.trim()
 
     contentItem: Label {
+        // Read once, as the button's name.
+        Accessible.ignored: true
         text: link.text
         textFormat: Text.PlainText
         font: link.font

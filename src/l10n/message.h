@@ -44,9 +44,12 @@ enum class Message : int {
     // Reader
     ErrorLoadingBook,
     ReportProblem,
-    // Accessible names of the reader's sections button and of its top bar.
+    // Accessible names of the reader's sections button, of its top bar, of the
+    // panel under it and of the bar's reading progress.
     Sections,
     ShowHideTopBar,
+    QuickSettings,
+    ReadingProgress,
     // Settings
     SettingsTitle,
     Reader,

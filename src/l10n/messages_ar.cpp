@@ -41,6 +41,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"الإبلاغ عن مشكلة"},
     {Sections, u"الأقسام"},
     {ShowHideTopBar, u"إظهار الشريط العلوي أو إخفاؤه"},
+    {QuickSettings, u"إعدادات سريعة"},
+    {ReadingProgress, u"تقدم القراءة"},
 
     {SettingsTitle, u"الإعدادات"},
     {Reader, u"القارئ"},

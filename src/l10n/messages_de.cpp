@@ -40,6 +40,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"Problem melden"},
     {Sections, u"Abschnitte"},
     {ShowHideTopBar, u"Obere Leiste ein- oder ausblenden"},
+    {QuickSettings, u"Schnelleinstellungen"},
+    {ReadingProgress, u"Lesefortschritt"},
 
     {SettingsTitle, u"Einstellungen"},
     {Reader, u"Leseansicht"},

@@ -40,6 +40,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"Report a Problem"},
     {Sections, u"Sections"},
     {ShowHideTopBar, u"Show or hide the top bar"},
+    {QuickSettings, u"Quick settings"},
+    {ReadingProgress, u"Reading progress"},
 
     {SettingsTitle, u"Settings"},
     {Reader, u"Reader"},

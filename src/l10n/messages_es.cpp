@@ -40,6 +40,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"Informar de un problema"},
     {Sections, u"Secciones"},
     {ShowHideTopBar, u"Mostrar u ocultar la barra superior"},
+    {QuickSettings, u"Ajustes rápidos"},
+    {ReadingProgress, u"Progreso de lectura"},
 
     {SettingsTitle, u"Configuración"},
     {Reader, u"Lector"},

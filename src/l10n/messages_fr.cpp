@@ -40,6 +40,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"Signaler un problème"},
     {Sections, u"Sections"},
     {ShowHideTopBar, u"Afficher ou masquer la barre supérieure"},
+    {QuickSettings, u"Réglages rapides"},
+    {ReadingProgress, u"Progression de la lecture"},
 
     {SettingsTitle, u"Paramètres"},
     {Reader, u"Lecture"},

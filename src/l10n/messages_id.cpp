@@ -40,6 +40,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"Laporkan Masalah"},
     {Sections, u"Bagian"},
     {ShowHideTopBar, u"Tampilkan atau sembunyikan bilah atas"},
+    {QuickSettings, u"Pengaturan cepat"},
+    {ReadingProgress, u"Kemajuan membaca"},
 
     {SettingsTitle, u"Pengaturan"},
     {Reader, u"Pembaca"},

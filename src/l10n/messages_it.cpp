@@ -40,6 +40,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"Segnala un problema"},
     {Sections, u"Sezioni"},
     {ShowHideTopBar, u"Mostra o nascondi la barra superiore"},
+    {QuickSettings, u"Impostazioni rapide"},
+    {ReadingProgress, u"Avanzamento della lettura"},
 
     {SettingsTitle, u"Impostazioni"},
     {Reader, u"Lettura"},

@@ -40,6 +40,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"Een probleem melden"},
     {Sections, u"Secties"},
     {ShowHideTopBar, u"Bovenste balk tonen of verbergen"},
+    {QuickSettings, u"Snelle instellingen"},
+    {ReadingProgress, u"Leesvoortgang"},
 
     {SettingsTitle, u"Instellingen"},
     {Reader, u"Lezen"},

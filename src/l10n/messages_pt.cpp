@@ -40,6 +40,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"Relatar um problema"},
     {Sections, u"Seções"},
     {ShowHideTopBar, u"Mostrar ou ocultar a barra superior"},
+    {QuickSettings, u"Configurações rápidas"},
+    {ReadingProgress, u"Progresso da leitura"},
 
     {SettingsTitle, u"Configurações"},
     {Reader, u"Leitor"},

@@ -39,6 +39,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"รายงานปัญหา"},
     {Sections, u"ส่วนต่างๆ"},
     {ShowHideTopBar, u"แสดงหรือซ่อนแถบด้านบน"},
+    {QuickSettings, u"การตั้งค่าด่วน"},
+    {ReadingProgress, u"ความคืบหน้าในการอ่าน"},
 
     {SettingsTitle, u"การตั้งค่า"},
     {Reader, u"การอ่าน"},

@@ -40,6 +40,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"Sorun Bildir"},
     {Sections, u"Bölümler"},
     {ShowHideTopBar, u"Üst çubuğu göster veya gizle"},
+    {QuickSettings, u"Hızlı ayarlar"},
+    {ReadingProgress, u"Okuma ilerlemesi"},
 
     {SettingsTitle, u"Ayarlar"},
     {Reader, u"Okuyucu"},

@@ -40,6 +40,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"مسئلے کی اطلاع دیں"},
     {Sections, u"حصے"},
     {ShowHideTopBar, u"اوپری بار دکھائیں یا چھپائیں"},
+    {QuickSettings, u"فوری ترتیبات"},
+    {ReadingProgress, u"پڑھنے کی پیش رفت"},
 
     {SettingsTitle, u"ترتیبات"},
     {Reader, u"ریڈر"},

@@ -39,6 +39,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"报告问题"},
     {Sections, u"章节"},
     {ShowHideTopBar, u"显示或隐藏顶部栏"},
+    {QuickSettings, u"快速设置"},
+    {ReadingProgress, u"阅读进度"},
 
     {SettingsTitle, u"设置"},
     {Reader, u"阅读"},

@@ -39,6 +39,8 @@ constexpr Text texts[] = {
     {ReportProblem, u"回報問題"},
     {Sections, u"章節"},
     {ShowHideTopBar, u"顯示或隱藏頂部欄"},
+    {QuickSettings, u"快速設定"},
+    {ReadingProgress, u"閱讀進度"},
 
     {SettingsTitle, u"設定"},
     {Reader, u"閱讀"},

@@ -48,7 +48,11 @@ Item {
         lineList.coveredTop: Math.max(0, topBar.y + topBar.height + 6)
     }
 
-    Component.onCompleted: screenState.start(screen.Window.window)
+    Component.onCompleted: {
+        screenState.start(screen.Window.window);
+        if (ReaderController.quickSettingsVisible)
+            screen.quickSettingsShown(true);
+    }
 
     // Loading and failure have a plain bar with the back button.
     ToolBar {
@@ -151,12 +155,21 @@ Item {
             }
         }
 
-        Item {
+        // The panel counts as an overlay while it is open, so that Escape and the
+        // frame's back close it before the screen. Once it has slid out of the
+        // window it is hidden, out of the Tab order and the accessibility tree.
+        FocusScope {
             id: quickSettingsSlot
             objectName: "quickSettingsSlot"
             width: parent.width
             height: screen.quickSettingsPanel ? screen.quickSettingsPanel.height : 0
             y: ReaderController.quickSettingsVisible ? screen.topInset + topBar.toolbarHeight : -(screen.topInset + topBar.toolbarHeight + screen.height)
+            visible: quickSettingsSlot.y + quickSettingsSlot.height > 0
+
+            // Called by the frame's back.
+            function close() {
+                screenState.closeQuickSettings();
+            }
 
             Behavior on y {
                 NumberAnimation {
@@ -183,6 +196,25 @@ Item {
             topInset: screen.topInset
             screenState: screenState
         }
+    }
+
+    Connections {
+        target: ReaderController
+        function onQuickSettingsVisibleChanged() {
+            screen.quickSettingsShown(ReaderController.quickSettingsVisible);
+        }
+    }
+    Component.onDestruction: screen.overlayClosed(quickSettingsSlot)
+
+    function quickSettingsShown(shown: bool) {
+        if (shown) {
+            screen.overlayOpened(quickSettingsSlot);
+            return;
+        }
+        screen.overlayClosed(quickSettingsSlot);
+        // The keys of a closed panel go back to the lines.
+        if (quickSettingsSlot.activeFocus)
+            lineList.forceActiveFocus();
     }
 
     SectionPanel {

@@ -11,7 +11,7 @@ import Velmora.Reader
 // Hidden, it slides up and leaves a strip of 4 points that brings it back. Its
 // buttons take the keyboard only by Tab: a click leaves it with the lines, so
 // the presentation keys keep reaching them.
-Item {
+FocusScope {
     id: bar
 
     required property ReaderScreenState screenState
@@ -30,6 +30,9 @@ Item {
             easing.type: Easing.InOutCubic
         }
     }
+
+    // Tab into a hidden bar shows it, so that the focused button is seen.
+    onActiveFocusChanged: if (bar.activeFocus) bar.screenState.revealTopBar()
 
     ToolBar {
         id: toolBar
@@ -96,5 +99,6 @@ Item {
         anchors.right: parent.right
         height: 6
         value: ReaderController.readingProgressValue
+        Accessible.name: L10n.catalog.text(Message.ReadingProgress)
     }
 }

@@ -91,7 +91,9 @@ Drawer {
                     Layout.fillWidth: true
                     spacing: 0
 
-                    Label {
+                    // A Text, not a Label, so that it stays a heading: it names
+                    // the panel for screen readers (a drawer takes no name).
+                    Text {
                         objectName: "sectionPanelBookTitle"
                         Layout.fillWidth: true
                         text: panel.screenState.bookTitle
@@ -103,6 +105,8 @@ Drawer {
                         color: panel.headerTextColor
                         font.pixelSize: 20
                         font.weight: Font.DemiBold
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: panel.screenState.bookTitle
                     }
 
                     RowLayout {

@@ -19,10 +19,11 @@ AbstractButton {
     rightPadding: 14
     topPadding: 6
     bottomPadding: 6
+    // Checked without being checkable, so that a press leaves the state to the
+    // screen: a button sets its own accessible state from these.
+    checked: button.selected
     Accessible.role: Accessible.Button
     Accessible.name: button.accessibleName
-    Accessible.checkable: true
-    Accessible.checked: button.selected
 
     background: Rectangle {
         radius: height / 2

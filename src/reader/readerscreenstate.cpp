@@ -317,6 +317,16 @@ void ReaderScreenState::toggleQuickSettings() {
         m_reader->setQuickSettingsVisible(!m_reader->quickSettingsVisible());
 }
 
+void ReaderScreenState::closeQuickSettings() {
+    if (m_reader)
+        m_reader->setQuickSettingsVisible(false);
+}
+
+void ReaderScreenState::revealTopBar() {
+    if (m_reader)
+        m_reader->setTopBarVisible(true);
+}
+
 void ReaderScreenState::goBack() {
     emit backRequested();
 }
@@ -417,8 +427,9 @@ void ReaderScreenState::previousPage() {
 }
 
 void ReaderScreenState::movePage(bool forward) {
-    const qreal distance = pageDistance(m_lineList->firstLeading(), m_lineList->lastTrailing(),
-                                        m_lineList->viewHeight(), m_settings ? m_settings->fontSize() : 0);
+    const qreal distance =
+        pageDistance(m_lineList->firstLeading(), m_lineList->lastTrailing(), m_lineList->viewHeight(),
+                     m_settings ? m_settings->fontSize() : 0, m_lineList->coveredTop());
     m_lineList->scrollBy(forward ? distance : -distance);
 }
 

@@ -125,6 +125,10 @@ public:
     // bar and always closes the quick-settings panel.
     Q_INVOKABLE void toggleTopBar();
     Q_INVOKABLE void toggleQuickSettings();
+    // Escape, the frame's back or leaving for the settings screen.
+    Q_INVOKABLE void closeQuickSettings();
+    // A keyboard user who tabs into the hidden top bar sees where the focus went.
+    Q_INVOKABLE void revealTopBar();
     // The back button: backRequested.
     Q_INVOKABLE void goBack();
 

@@ -99,10 +99,16 @@ ColumnLayout {
                             width: choice.width
                             highlighted: choice.highlightedIndex === item.index
                             Accessible.name: item.modelData.nativeName
+                            // The keyboard cursor of the open list is the one a
+                            // screen reader announces.
+                            Accessible.focusable: true
+                            Accessible.focused: item.highlighted
                             // Each name keeps its own script's start side.
                             LayoutMirroring.enabled: false
                             LayoutMirroring.childrenInherit: true
                             contentItem: Label {
+                                // Read once, as the item's name.
+                                Accessible.ignored: true
                                 text: item.modelData.nativeName
                                 textFormat: Text.PlainText
                                 font.family: item.modelData.fontFamily

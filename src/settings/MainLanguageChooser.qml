@@ -56,11 +56,17 @@ ColumnLayout {
             width: box.width
             highlighted: box.highlightedIndex === item.index
             Accessible.name: item.nativeName
+            // The keyboard cursor of the open list is the one a screen reader
+            // announces.
+            Accessible.focusable: true
+            Accessible.focused: item.highlighted
             // Each name keeps its own script's start side, whatever the interface's
             // direction is.
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
             contentItem: Label {
+                // Read once, as the item's name.
+                Accessible.ignored: true
                 text: item.nativeName
                 textFormat: Text.PlainText
                 font.family: item.fontFamily

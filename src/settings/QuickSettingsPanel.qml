@@ -18,6 +18,8 @@ Pane {
     signal moreSettingsRequested()
 
     padding: 8
+    Accessible.role: Accessible.Pane
+    Accessible.name: L10n.catalog.text(Message.QuickSettings)
     background: Rectangle {
         color: panel.surfaceColor
     }

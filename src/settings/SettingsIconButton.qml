@@ -20,9 +20,11 @@ RoundButton {
     font.pixelSize: 24
     flat: !button.chosen
     highlighted: button.chosen
+    // Checked without being checkable, so that a press leaves the state to the
+    // setting: a button sets its own accessible state from these, over any
+    // Accessible binding.
+    checked: button.chosen
     Accessible.name: button.name
-    Accessible.checkable: button.choice
-    Accessible.checked: button.chosen
     ToolTip.text: button.name
     ToolTip.visible: button.hovered || button.visualFocus
     ToolTip.delay: 600

@@ -16,6 +16,8 @@ Button {
     Accessible.name: button.label
 
     contentItem: Label {
+        // Read once, as the button's name.
+        Accessible.ignored: true
         text: button.label
         textFormat: Text.PlainText
         font: button.font

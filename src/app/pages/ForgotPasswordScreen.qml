@@ -10,6 +10,7 @@ import Velmora.L10n
 Page {
     id: page
     objectName: "ForgotPasswordScreen"
+    Accessible.name: L10n.catalog.text(Message.ForgotPassword)
 
     property string location
     property var parameters

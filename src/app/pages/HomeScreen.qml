@@ -16,6 +16,7 @@ import Velmora.Sync
 Page {
     id: page
     objectName: "HomeScreen"
+    Accessible.name: L10n.catalog.text(Message.Library)
 
     property string location
     property var parameters
@@ -40,6 +41,7 @@ Page {
 
     header: ToolBar {
         Material.foreground: AppRoot.colors.onPrimary
+        Accessible.name: L10n.catalog.text(Message.AppTitle)
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 16

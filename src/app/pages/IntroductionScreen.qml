@@ -13,6 +13,7 @@ import Velmora.Settings
 Page {
     id: page
     objectName: "IntroductionScreen"
+    Accessible.name: L10n.catalog.text(Message.AppTitle)
 
     property string location
     property var parameters

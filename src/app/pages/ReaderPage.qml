@@ -13,6 +13,7 @@ import Velmora.Settings
 Page {
     id: page
     objectName: "ReaderPage"
+    Accessible.name: reader.screenState.bookTitle
     property string location
     property var parameters
 
@@ -30,7 +31,12 @@ Page {
             surfaceColor: AppRoot.colors.surface
             cardColor: AppRoot.colors.surfaceVariant
             titleFont: AppRoot.textTheme.titleMedium.font
-            onMoreSettingsRequested: Navigator.open("/settings")
+            // Closed first: an open panel under the settings screen would be the
+            // overlay that the frame's back closes there.
+            onMoreSettingsRequested: {
+                reader.screenState.closeQuickSettings();
+                Navigator.open("/settings");
+            }
         }
     }
 

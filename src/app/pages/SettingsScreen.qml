@@ -15,6 +15,7 @@ import Velmora.Sync
 Page {
     id: page
     objectName: "SettingsScreen"
+    Accessible.name: L10n.catalog.text(Message.SettingsTitle)
 
     property string location
     property var parameters
@@ -81,7 +82,9 @@ Page {
                     delegate: ReaderLineView {
                         width: ListView.view.width
                     }
-                    ScrollIndicator.vertical: ScrollIndicator {}
+                    ScrollIndicator.vertical: ScrollIndicator {
+                        Accessible.ignored: true
+                    }
                 }
             }
 

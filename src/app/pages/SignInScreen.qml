@@ -10,6 +10,7 @@ import Velmora.L10n
 Page {
     id: page
     objectName: "SignInScreen"
+    Accessible.name: L10n.catalog.text(Message.SignInLabel)
 
     property string location
     property var parameters

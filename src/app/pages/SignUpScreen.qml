@@ -10,6 +10,7 @@ import Velmora.L10n
 Page {
     id: page
     objectName: "SignUpScreen"
+    Accessible.name: L10n.catalog.text(Message.CreateAccountLabel)
 
     property string location
     property var parameters

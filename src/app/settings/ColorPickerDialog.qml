@@ -24,6 +24,10 @@ FrameDialog {
     y: (parent.height - dialog.height) / 2
     modal: true
     padding: 16
+    // The title names the dialog for screen readers (Qt 6.4 takes no Accessible
+    // properties on a popup); the style's header, which would draw it, is left out.
+    title: L10n.catalog.text(Message.SelectColor)
+    header: null
 
     onAboutToShow: picker.color = dialog.startColor
 

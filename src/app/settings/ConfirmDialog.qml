@@ -23,6 +23,10 @@ FrameDialog {
     anchors.centerIn: parent
     width: Math.min(parent.width - 32, 480)
     modal: true
+    // The title names the dialog for screen readers (Qt 6.4 takes no Accessible
+    // properties on a popup); the style's header, which would draw it, is left out.
+    title: dialog.heading
+    header: null
 
     ColumnLayout {
         width: dialog.availableWidth
@@ -40,6 +44,7 @@ FrameDialog {
             color: AppRoot.colors.onBackground
             font: AppRoot.textTheme.titleLarge.font
             Accessible.role: Accessible.Heading
+            Accessible.name: dialog.heading
         }
         Label {
             Layout.fillWidth: true

@@ -22,6 +22,10 @@ FrameDialog {
     height: Math.min(parent.height - 32, dialog.implicitHeight)
     modal: true
     padding: 16
+    // The title names the dialog for screen readers (Qt 6.4 takes no Accessible
+    // properties on a popup); the style's header, which would draw it, is left out.
+    title: L10n.catalog.text(Message.RoleVisibilityAndColors)
+    header: null
 
     RoleAppearanceModel {
         id: roles

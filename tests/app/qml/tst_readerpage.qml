@@ -61,8 +61,53 @@ TestCase {
         tryCompare(opened.frame.stack, "busy", false);
         compare(opened.frame.stack.depth, depth + 1);
         compare(opened.frame.stack.currentItem.objectName, "SettingsScreen");
+        // Closed on the way, so that Escape on the settings screen goes back.
+        compare(ReaderController.quickSettingsVisible, false);
+        compare(Navigator.openOverlayCount, 0);
         SettingsController.fontSize = 14;
-        ReaderController.quickSettingsVisible = false;
+    }
+
+    // Tab presses until pred holds (true) or a round of the screen is over.
+    function tabUntil(pred) {
+        for (let i = 0; i < 20; ++i) {
+            if (pred())
+                return true;
+            keyClick(Qt.Key_Tab);
+        }
+        return pred();
+    }
+
+    // Slid away, the panel is out of the Tab order; open, Tab reaches it and
+    // Escape closes it, not the page, and gives the keys back to the lines.
+    function test_quickSettingsPanelAndTheKeyboard() {
+        const opened = openBook("/book/12-Psalms");
+        const slot = findChild(opened.reader, "quickSettingsSlot");
+        const list = findChild(opened.reader, "readerLineList");
+        const depth = opened.frame.stack.depth;
+        tryCompare(slot, "visible", false);
+        list.forceActiveFocus();
+        verify(!tabUntil(() => slot.activeFocus));
+
+        mouseClick(findChild(opened.reader, "quickSettingsButton"));
+        tryVerify(() => slot.visible && slot.y >= 0, 2000);
+        compare(Navigator.openOverlayCount, 1);
+        verify(tabUntil(() => slot.activeFocus));
+        keyClick(Qt.Key_Escape);
+        compare(ReaderController.quickSettingsVisible, false);
+        compare(Navigator.openOverlayCount, 0);
+        compare(opened.frame.stack.depth, depth);
+        verify(list.activeFocus);
+        tryCompare(slot, "visible", false);
+    }
+
+    // Tabbing into the slid-away top bar brings it back into view.
+    function test_tabShowsAHiddenTopBar() {
+        const opened = openBook("/book/12-Psalms");
+        const bar = findChild(opened.reader, "readerTopBar");
+        ReaderController.topBarVisible = false;
+        findChild(opened.reader, "readerLineList").forceActiveFocus();
+        verify(tabUntil(() => bar.activeFocus));
+        compare(ReaderController.topBarVisible, true);
     }
 
     function test_copyLinkThroughTheLineMenu() {
