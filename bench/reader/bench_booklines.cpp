@@ -40,7 +40,7 @@ double residentMiB() {
 // A book of ten thousand lines: the reader's lines made through the database
 // service, against the same join stepped through with the C API. Prints the
 // medians of several runs, the memory the loaded lines hold, and last the
-// ratio of the two times.
+// median ratio of the two times.
 int main(int argc, char *argv[]) {
     // As the application does: the time zone is read once, not at every conversion.
     if (!qEnvironmentVariableIsSet("TZ"))
@@ -52,6 +52,9 @@ int main(int argc, char *argv[]) {
     double heldResident = 0;
     QList<double> selects;
     QList<double> joins;
+    // Each run's two times, one right after the other, are compared: the
+    // machine's speed drifts less within a pair than across the runs.
+    QList<double> ratios;
     {
         AppDatabase database(file);
         fillBook(database);
@@ -81,6 +84,7 @@ int main(int argc, char *argv[]) {
             timer.restart();
             const PlainResult result = runPlainJoin(db);
             joins.append(milliseconds(timer));
+            ratios.append(selects.last() / joins.last());
             if (result.rows != lineCount || result.touched == 0)
                 qFatal("the join gave %lld rows", result.rows);
         }
@@ -91,6 +95,6 @@ int main(int argc, char *argv[]) {
     std::printf("selectBookLines:                     %8.1f ms\n", median(selects));
     std::printf("heap held by the loaded lines:       %8.1f MiB\n", heldHeap);
     std::printf("resident growth of the first load:   %8.1f MiB\n", heldResident);
-    std::printf("selectBookLines / plain join: %.2f\n", median(selects) / median(joins));
+    std::printf("selectBookLines / plain join (median of %d paired runs): %.2f\n", runs, median(ratios));
     return 0;
 }

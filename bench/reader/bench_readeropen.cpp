@@ -144,9 +144,13 @@ int main(int argc, char *argv[]) {
     QList<double> joins;
     QList<double> builds;
     QList<double> opens;
+    // Each build is compared with the join right before it: the machine's speed
+    // drifts less within a pair than across the runs.
+    QList<double> buildRatios;
     for (int run = 0; run < runs; ++run) {
         joins.append(rawJoin(file));
         builds.append(bareModelBuild(*database));
+        buildRatios.append(builds.last() / joins.last());
     }
     {
         QQmlEngine engine;
@@ -161,7 +165,8 @@ int main(int argc, char *argv[]) {
         std::printf("bare model build:                    %8.1f ms\n", median(builds));
         std::printf("route to the first drawn frame:      %8.1f ms\n", median(opens));
         std::printf("peak memory with the book open:      %8.1f MiB\n", double(peakMemoryKiB()) / 1024.0);
-        std::printf("bare model build / raw join: %.2f\n", median(builds) / median(joins));
+        std::printf("bare model build / raw join (median of %d paired runs): %.2f\n", runs,
+                    median(buildRatios));
         std::printf("route to first frame / raw join: %.2f\n", median(opens) / median(joins));
     }
     services.clear();
