@@ -204,6 +204,7 @@ class ScreenReaderAudit(Journey):
             self.server.start()
             self.step("tour-en", self.tour)
             self.step("home-en", self.home)
+            self.step("date-picker-en", self.date_picker)
             self.reader_steps()
             self.step("settings-en", self.settings)
             self.settings_dialog_steps()
@@ -211,6 +212,7 @@ class ScreenReaderAudit(Journey):
             self.step("settings-ar", self.settings)
             self.settings_dialog_steps()
             self.step("home-ar", self.home_again)
+            self.step("date-picker-ar", self.date_picker)
             self.reader_steps()
         finally:
             self.stop_app()
@@ -256,6 +258,20 @@ class ScreenReaderAudit(Journey):
         for wanted in (self.text["SettingsTitle"], self.text["EnterFullScreen"]):
             if wanted not in names:
                 self.fault(f"Tab in the library never reached {wanted!r}: {names}")
+
+    def date_picker(self):
+        self.activate(self.text["PickDate"])
+        dialog = self.named("PickDate", role="dialog")
+        self.wait("the selected day to be the one a screen reader hears",
+                  lambda: (lambda now: now is not None and a11y.has_state(now, Atspi.StateType.SELECTED))(
+                      a11y.focused(self.window())))
+        before = a11y.name_of(a11y.focused(self.window()))
+        # A day later with the arrow key (the left one in a right-to-left month).
+        self.key("Right" if self.locale == "en" else "Left")
+        self.wait("the arrow key to move the day heard",
+                  lambda: a11y.name_of(a11y.focused(self.window()) or dialog) not in ("", before))
+        self.audit(f"date-picker-{self.locale}", dialog)
+        self.escape_closes("the date picker", self.library, role="dialog", name=self.text["PickDate"])
 
     def home_again(self):
         self.back_to_the_library()
