@@ -602,12 +602,8 @@ QCoro::Task<void> SyncService::loadBooks(QPointer<LibraryHome> home) {
         books.reserve(rows.size());
         for (const BookData &row : rows)
             books.append(bookInfoFromRow(row));
-        // Code unit by code unit, as the titles are stored: no collation.
-        std::stable_sort(books.begin(), books.end(), [](const BookInfo &left, const BookInfo &right) {
-            return textInAppLanguage(left) < textInAppLanguage(right);
-        });
         if (home)
-            home->setBooks(std::move(books));
+            home->setBooks(sortedByTitleInAppLanguage(std::move(books)));
     } catch (const std::exception &error) {
         qCDebug(lcSync).noquote() << "Error getting books " + errorText(error);
     }
