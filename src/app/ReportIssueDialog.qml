@@ -106,6 +106,10 @@ FrameDialog {
                     Accessible.description: controller.descriptionError.length > 0 ? controller.descriptionError
                                                                                    : description.placeholderText
                     onTextChanged: controller.description = description.text
+                    // Tab moves on, as in every other field, rather than write a
+                    // tab character: a keyboard user could not leave otherwise.
+                    Keys.onTabPressed: description.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: description.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 }
                 FontMetrics {
                     id: metrics

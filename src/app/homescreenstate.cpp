@@ -10,6 +10,7 @@
 #include "data/appdatabase.h"
 #include "l10n/localizations.h"
 #include "settings/bookinfo.h"
+#include "settings/settingscontroller.h"
 #include "sync/syncrequests.h"
 
 #include <QUrl>
@@ -26,6 +27,10 @@ HomeScreenState::HomeScreenState(NetworkMonitor *monitor, QObject *parent)
     connect(m_sync, &SyncService::changed, this, &HomeScreenState::updateSync);
     connect(localizations(), &Localizations::catalogChanged, this, &HomeScreenState::updateSync);
     connect(appRoot(), &AppRoot::themeChanged, this, &HomeScreenState::updateTileColour);
+    // The titles follow the main language in the model; their order follows
+    // here, as moves, so that the grid keeps the tile under the keyboard.
+    connect(settingsController(), &SettingsController::mainLanguageChanged, this,
+            [this] { m_books->setBooks(sortedByTitleInAppLanguage(m_books->books())); });
     updateSync();
     updateTileColour();
 }

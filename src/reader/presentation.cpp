@@ -66,8 +66,10 @@ PageMove pageMoveOfWheel(int angleDeltaY) {
     return PageMove::none;
 }
 
-qreal pageDistance(qreal firstLeading, qreal lastTrailing, qreal viewHeight, qreal fontSize) {
-    if (viewHeight <= 0)
+qreal pageDistance(qreal firstLeading, qreal lastTrailing, qreal viewHeight, qreal fontSize,
+                   qreal coveredTop) {
+    const qreal inSight = viewHeight - std::clamp(coveredTop, qreal(0), std::max(viewHeight, qreal(0)));
+    if (inSight <= 0)
         return 0;
     qreal remainder = 0;
     if (fontSize > 0) {
@@ -77,9 +79,9 @@ qreal pageDistance(qreal firstLeading, qreal lastTrailing, qreal viewHeight, qre
         if (remainder >= fontSize)
             remainder = 0;
     }
-    const qreal distance = viewHeight - (fontSize + remainder);
+    const qreal distance = inSight - (fontSize + remainder);
     if (distance < fontSize)
-        return std::max(distance, viewHeight / 2);
+        return std::max(distance, inSight / 2);
     return distance;
 }
 

@@ -24,12 +24,15 @@ enum class TapZone { previous, middle, next };
 
 // How far one page moves the list, in points, from the reported edges (the
 // leading edge of the first visible item and the trailing edge of the last, as
-// fractions of the view's height), the view's height and the font size: the
-// height less one font size and the remainder r of (edges × height) modulo the
-// font size, r in [0, font size). A page never moves less than half the view's
-// height while that distance is below one font size (very large fonts), and
-// never backwards.
-[[nodiscard]] qreal pageDistance(qreal firstLeading, qreal lastTrailing, qreal viewHeight, qreal fontSize);
+// fractions of the view's height), the view's height, the font size and the
+// height that a bar covers at the view's top: what is in sight (the height less
+// the covered part) less one font size and the remainder r of (edges × height)
+// modulo the font size, r in [0, font size). The covered part does not count,
+// or the line cut off at the bottom would land under the bar. A page never
+// moves less than half of what is in sight while that distance is below one
+// font size (very large fonts), and never backwards.
+[[nodiscard]] qreal pageDistance(qreal firstLeading, qreal lastTrailing, qreal viewHeight, qreal fontSize,
+                                 qreal coveredTop = 0);
 
 // A horizontal drag update of dx, dy points opens the section panel when it
 // goes at least 2 points to the left and not at all up or down.

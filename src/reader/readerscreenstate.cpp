@@ -427,8 +427,9 @@ void ReaderScreenState::previousPage() {
 }
 
 void ReaderScreenState::movePage(bool forward) {
-    const qreal distance = pageDistance(m_lineList->firstLeading(), m_lineList->lastTrailing(),
-                                        m_lineList->viewHeight(), m_settings ? m_settings->fontSize() : 0);
+    const qreal distance =
+        pageDistance(m_lineList->firstLeading(), m_lineList->lastTrailing(), m_lineList->viewHeight(),
+                     m_settings ? m_settings->fontSize() : 0, m_lineList->coveredTop());
     m_lineList->scrollBy(forward ? distance : -distance);
 }
 

@@ -4,6 +4,7 @@
 #include "data/languagecolumns.h"
 #include "settings/settingscontroller.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -58,6 +59,13 @@ QString textForLanguage(const SectionData &section, const LanguageDescriptor &la
 
 QString textInAppLanguage(const BookInfo &book) {
     return book.textForLanguage(appLanguage());
+}
+
+QList<BookInfo> sortedByTitleInAppLanguage(QList<BookInfo> books) {
+    std::stable_sort(books.begin(), books.end(), [](const BookInfo &left, const BookInfo &right) {
+        return textInAppLanguage(left) < textInAppLanguage(right);
+    });
+    return books;
 }
 
 QString textInAppLanguage(const SectionData &section, const std::optional<LanguageDescriptor> &language) {

@@ -4,6 +4,8 @@
 #include "data/sectiondata.h"
 #include "settings/languagedescriptor.h"
 
+#include <QList>
+
 #include <optional>
 
 // A book as the home screen lists it and the reader opens it: the stored record
@@ -29,5 +31,9 @@ public:
 // The title in the main language of the registered settings (English when none
 // is registered); a section may be asked for another language.
 [[nodiscard]] QString textInAppLanguage(const BookInfo &book);
+// The books in the library's order: by their titles in the main language, code
+// unit by code unit as the titles are stored (no collation); books of equal
+// titles keep their order.
+[[nodiscard]] QList<BookInfo> sortedByTitleInAppLanguage(QList<BookInfo> books);
 [[nodiscard]] QString textInAppLanguage(const SectionData &section,
                                         const std::optional<LanguageDescriptor> &language = std::nullopt);

@@ -234,9 +234,20 @@ QCoro::Task<SyncAnswerBytes> postSyncPage(ApiClient &client, OrderedJson request
     co_return co_await postUnread(client, std::move(form));
 }
 
-QJsonObject syncAnswerOf(SyncAnswerBytes answer) {
-    readResponse(answer.response, answer.interceptor);
-    return syncAnswerIn(answer.response);
+SyncAnswer syncAnswerOf(SyncAnswerBytes answer) {
+    ApiResponse &response = answer.response;
+    // As readResponse decodes, but the rows apart.
+    const bool inflated = answer.interceptor.inflate(response);
+    std::optional<SplitJsonObject> split;
+    if (const auto *bytes = std::get_if<QByteArray>(&response.body);
+        bytes && (inflated || !bytes->isEmpty()) && isJsonContentType(response.header("Content-Type"))) {
+        split = decodeJsonObjectSplit(*bytes, QLatin1StringView("data"));
+        response.body = split ? QJsonValue(split->object) : decodeJsonBody(*bytes);
+    }
+    SyncAnswer read{syncAnswerIn(response), std::nullopt};
+    if (split)
+        read.rows = std::move(split->list);
+    return read;
 }
 
 QCoro::Task<QJsonObject> sendSyncRequest(ApiClient &client, bool count, OrderedJson request, int page) {

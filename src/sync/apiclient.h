@@ -94,9 +94,16 @@ struct SyncAnswerBytes {
 // The post of sendSyncRequest for a page of rows; its failures are those of the
 // post alone.
 QCoro::Task<SyncAnswerBytes> postSyncPage(ApiClient &client, OrderedJson request, int page);
-// The server's answer object in those bytes, or the failure sendSyncRequest gives
-// for them. Touches nothing else: runs on any thread.
-[[nodiscard]] QJsonObject syncAnswerOf(SyncAnswerBytes answer);
+// A sync answer's object; a long "data" list of rows is parsed apart, in pieces on
+// several threads, and is then empty in the object.
+struct SyncAnswer {
+    QJsonObject object;
+    std::optional<QList<QJsonArray>> rows;
+};
+
+// The server's answer in those bytes, or the failure sendSyncRequest gives for
+// them. Touches nothing else: runs on any thread.
+[[nodiscard]] SyncAnswer syncAnswerOf(SyncAnswerBytes answer);
 
 // Sends one sync payload and gives the server's answer object; any failure is
 // logged and gives an empty object, never an exception.

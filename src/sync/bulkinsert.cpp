@@ -465,37 +465,40 @@ QFuture<void> insertRowsOfTable(AppDatabase &database, TableRows rows) {
     });
 }
 
-PageItems sortPageItems(const QJsonArray &items, const QSet<QString> &requested) {
+PageItems sortPageItems(const QList<QJsonArray> &pieces, const QSet<QString> &requested) {
     PageItems page;
     QHash<QString, qsizetype> objectOf;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const QJsonValue element = items[i];
-        if (!element.isObject())
-            continue;
-        const QJsonObject item = element.toObject();
-        const auto name = item.constFind(QLatin1String("object"));
-        const auto data = item.constFind(QLatin1String("data"));
-        if (name == item.constEnd() || data == item.constEnd())
-            continue;
-        const QString object = name->toString();
-        auto place = objectOf.constFind(object);
-        if (place == objectOf.cend()) {
-            // The server may fill only what was asked for, whatever names it sends.
-            if (!requested.contains(object)) {
+    qsizetype i = -1; // the item's place in the whole page
+    for (const QJsonArray &items : pieces) {
+        for (const QJsonValue element : items) {
+            ++i;
+            if (!element.isObject())
+                continue;
+            const QJsonObject item = element.toObject();
+            const auto name = item.constFind(QLatin1String("object"));
+            const auto data = item.constFind(QLatin1String("data"));
+            if (name == item.constEnd() || data == item.constEnd())
+                continue;
+            const QString object = name->toString();
+            auto place = objectOf.constFind(object);
+            if (place == objectOf.cend()) {
+                // The server may fill only what was asked for, whatever names it sends.
+                if (!requested.contains(object)) {
+                    page.failure = PageItems::Failure{
+                        i, QStringLiteral("The answer holds rows of \"%1\", which were not asked for")
+                               .arg(excerpt(object))};
+                    return page;
+                }
+                place = objectOf.insert(object, page.objects.size());
+                page.objects.append(PageItems::Object{object, i, {}});
+            }
+            if (!data->isObject()) {
                 page.failure = PageItems::Failure{
-                    i, QStringLiteral("The answer holds rows of \"%1\", which were not asked for")
-                           .arg(excerpt(object))};
+                    i, QStringLiteral("The data of a row of \"%1\" is not an object").arg(excerpt(object))};
                 return page;
             }
-            place = objectOf.insert(object, page.objects.size());
-            page.objects.append(PageItems::Object{object, i, {}});
+            page.objects[*place].rows.append(data->toObject());
         }
-        if (!data->isObject()) {
-            page.failure = PageItems::Failure{
-                i, QStringLiteral("The data of a row of \"%1\" is not an object").arg(excerpt(object))};
-            return page;
-        }
-        page.objects[*place].rows.append(data->toObject());
     }
     return page;
 }
@@ -536,7 +539,8 @@ QCoro::Task<void> storePageItems(AppDatabase &database, PageItems page, std::fun
 
 QCoro::Task<void> bulkInsertRows(AppDatabase &database, QJsonArray items, QSet<QString> requested,
                                  std::function<bool()> stillWanted) {
-    QFuture<PageItems> sorting = QtConcurrent::run(sortPageItems, std::move(items), std::move(requested));
+    QFuture<PageItems> sorting =
+        QtConcurrent::run(sortPageItems, QList<QJsonArray>{std::move(items)}, std::move(requested));
     PageItems page = co_await sorting;
     sorting = {};
     co_await storePageItems(database, std::move(page), std::move(stillWanted));

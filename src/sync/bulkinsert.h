@@ -69,7 +69,8 @@ struct PageItems {
 // The sorting of bulkInsertRows: items that are not objects holding "object" and
 // "data" are left out; an object not in `requested`, or data that is no object,
 // fails the page at that item.
-[[nodiscard]] PageItems sortPageItems(const QJsonArray &items, const QSet<QString> &requested);
+// The items may come in pieces, one list after the other.
+[[nodiscard]] PageItems sortPageItems(const QList<QJsonArray> &items, const QSet<QString> &requested);
 // The rest of bulkInsertRows: the objects' targets looked up, the rows checked
 // and converted off the UI thread, then stored.
 QCoro::Task<void> storePageItems(AppDatabase &database, PageItems page,

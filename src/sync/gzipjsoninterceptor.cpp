@@ -15,16 +15,18 @@ void GzipJsonInterceptor::onRequest(QNetworkRequest &request) const {
 }
 
 void GzipJsonInterceptor::onResponse(ApiResponse &response) const {
+    if (inflate(response) && isJsonContentType(response.header("Content-Type")))
+        response.body = decodeJsonBody(std::get<QByteArray>(response.body));
+}
+
+bool GzipJsonInterceptor::inflate(ApiResponse &response) const {
     const QByteArray encoding = response.header("Content-Encoding").trimmed();
     if (encoding.contains(','))
         throw AppError(QStringLiteral("The answer has more than one content encoding: %1")
                            .arg(QString::fromLatin1(encoding)));
     const auto *bytes = std::get_if<QByteArray>(&response.body);
     if (encoding != "gzip" || !bytes)
-        return;
-    QByteArray inflated = gunzip(*bytes, m_maxBodySize);
-    if (isJsonContentType(response.header("Content-Type")))
-        response.body = decodeJsonBody(inflated);
-    else
-        response.body = std::move(inflated);
+        return false;
+    response.body = gunzip(*bytes, m_maxBodySize);
+    return true;
 }

@@ -21,6 +21,9 @@ public:
     // response) when the answer has several content encodings or its body cannot
     // be inflated or decoded.
     void onResponse(ApiResponse &response) const;
+    // The inflating of onResponse alone, the body left as bytes; gives whether a
+    // gzip body was inflated.
+    bool inflate(ApiResponse &response) const;
 
 private:
     qsizetype m_maxBodySize;

@@ -30,12 +30,13 @@ const QString cancelledMessage = QStringLiteral("The download was cancelled");
 struct Page {
     qint64 page = 0;
     qint64 pages = 0;
-    QJsonArray data;
+    QList<QJsonArray> data; // in pieces
 };
 
 // An answer must be the page asked for and say how many pages there are (the
 // first one only); a page count beyond reason would keep the worker asking.
-Page readAnswer(const QJsonObject &answer, qint64 asked, bool first) {
+Page readAnswer(const SyncAnswer &read, qint64 asked, bool first) {
+    const QJsonObject &answer = read.object;
     Page result;
     const std::optional<qint64> page = wholeNumberOf(answer.value(QLatin1String("page")));
     if (!page)
@@ -55,7 +56,7 @@ Page readAnswer(const QJsonObject &answer, qint64 asked, bool first) {
     const QJsonValue data = answer.value(QLatin1String("data"));
     if (!data.isArray())
         throw AppError(QStringLiteral("The answer has no list of rows"));
-    result.data = data.toArray();
+    result.data = read.rows ? *read.rows : QList<QJsonArray>{data.toArray()};
     return result;
 }
 
@@ -601,12 +602,8 @@ QCoro::Task<void> SyncService::loadBooks(QPointer<LibraryHome> home) {
         books.reserve(rows.size());
         for (const BookData &row : rows)
             books.append(bookInfoFromRow(row));
-        // Code unit by code unit, as the titles are stored: no collation.
-        std::stable_sort(books.begin(), books.end(), [](const BookInfo &left, const BookInfo &right) {
-            return textInAppLanguage(left) < textInAppLanguage(right);
-        });
         if (home)
-            home->setBooks(std::move(books));
+            home->setBooks(sortedByTitleInAppLanguage(std::move(books)));
     } catch (const std::exception &error) {
         qCDebug(lcSync).noquote() << "Error getting books " + errorText(error);
     }

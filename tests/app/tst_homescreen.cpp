@@ -235,6 +235,25 @@ private slots:
         QCOMPARE(navigator()->stack().last().parameters.value("bookSlug").toString(), "1-تسبحة-الصباح");
     }
 
+    // A change of the main language while the library shows sorts the tiles by
+    // their new titles at once, as moves: the rows keep their items.
+    void mainLanguageChangeResorts() {
+        NetworkMonitor monitor(NetworkMonitor::Source::reported);
+        HomeScreenState home(&monitor, nullptr);
+        home.start();
+        QTRY_COMPARE(home.books()->count(), 2);
+        QCOMPARE(titlesOf(*home.books()), (QStringList{"Morning Praise", "Scripture"}));
+        QAbstractItemModelTester tester(home.books(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(home.books(), &QAbstractItemModel::modelReset);
+        QSignalSpy moves(home.books(), &QAbstractItemModel::rowsMoved);
+        settingsController()->setMainLanguage(LanguageDescriptor(LANGUAGES::ar));
+        QCOMPARE(titlesOf(*home.books()), (QStringList{"الكتاب", "تسبحة الصباح"}));
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(resets.size(), 0);
+        settingsController()->setMainLanguage(LanguageDescriptor(LANGUAGES::en));
+        QCOMPARE(titlesOf(*home.books()), (QStringList{"Morning Praise", "Scripture"}));
+    }
+
     // A new installation: the book list downloads while the sync area says so;
     // a failed check of the lectionary tables is kept.
     void firstStartShowsTheDownload() {

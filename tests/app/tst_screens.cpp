@@ -340,6 +340,27 @@ private slots:
             qPrintable(body));
     }
 
+    // Tab leaves the description for the first language (it writes no tab
+    // character), and Shift+Tab comes back.
+    void tabLeavesTheDescription() {
+        reportALine();
+        QTRY_VERIFY(reportDialog() && reportDialog()->property("opened").toBool());
+        QObject *dialog = reportDialog();
+        auto *description = inDialog(dialog, "descriptionField");
+        QTRY_VERIFY(description->hasActiveFocus());
+        type("Wrong");
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QCOMPARE(description->property("text").toString(), QStringLiteral("Wrong"));
+        QTRY_VERIFY(inDialog(dialog, "languageChip0")->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QVERIFY(inDialog(dialog, "languageChip0")->property("checked").toBool());
+        QTest::keyClick(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(description->hasActiveFocus());
+        QCOMPARE(description->property("text").toString(), QStringLiteral("Wrong"));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!reportDialog());
+    }
+
     // Escape closes the dialog, not the screen under it.
     void escapeClosesOnlyTheDialog() {
         navigator()->open(QStringLiteral("/signIn"));

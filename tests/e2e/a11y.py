@@ -313,8 +313,23 @@ def focused(root):
     """The control that has the keyboard: Qt marks the focus scopes around it
     focused too, so it is the deepest focused node."""
     found = None
-    for node, _ in walk(root):
-        if is_focused(node):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        states = states_of(node)
+        if states is None or node is not root and not (states.contains(Atspi.StateType.SHOWING)
+                                                       and states.contains(Atspi.StateType.VISIBLE)):
+            continue
+        if states.contains(Atspi.StateType.FOCUSED):
             found = node
+        # What a control holds (a button's labels, a line's texts) never has
+        # the keyboard itself: a walk of every line would make each Tab slow.
+        if role_of(node) not in _CONTROLS:
+            stack.extend(reversed(children(node)))
     return found
+
+
+_CONTROLS = {Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON, Atspi.Role.CHECK_BOX,
+             Atspi.Role.RADIO_BUTTON, Atspi.Role.MENU_ITEM, Atspi.Role.LABEL, Atspi.Role.HEADING,
+             Atspi.Role.PROGRESS_BAR, Atspi.Role.SCROLL_BAR, Atspi.Role.SLIDER}
 

@@ -11,8 +11,11 @@ Run by ctest under xvfb-run and dbus-run-session; by hand:
 """
 
 import argparse
+import datetime
+import json
 import os
 import re
+import shutil
 import sys
 import time
 import traceback
@@ -20,7 +23,7 @@ import traceback
 import a11y
 from a11y import StepFailure
 from catalog import Catalog, coptic_date, locale_digits
-from desktop import WEB_ADDRESS, Application, FixtureServer, Network, Sandbox, Screen
+from desktop import CONTACT_ADDRESS, WEB_ADDRESS, Application, FixtureServer, Network, Sandbox, Screen
 
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -117,14 +120,13 @@ class Journey:
     def focus_by_tab(self, what, wanted, limit=60, backwards=False):
         """Tabs through the window until the focused node is the wanted one,
         as a keyboard user finds a control; gives the node."""
+        node = a11y.focused(self.window())
         for _ in range(limit):
-            node = a11y.focused(self.window())
             if node is not None and wanted(node):
                 return node
             self.key("shift+Tab" if backwards else "Tab")
-            time.sleep(0.05)
-            self.wait("the keyboard focus to settle",
-                      lambda: a11y.focused(self.window()) is not None, timeout=5)
+            node = self.wait("the keyboard focus to settle",
+                             lambda: a11y.focused(self.window()), timeout=5)
         raise StepFailure(f"Tab never reached {what}")
 
     # ---- steps ---------------------------------------------------------------
@@ -196,7 +198,8 @@ class Journey:
             self.step("skip-leaves-the-tour", self.skip_tour)
             self.step("home-shows-the-library", self.home_shows_the_library)
             {"online": self.online_journey, "offline": self.offline_journey,
-             "server-error": self.server_error_journey}[self.scenario]()
+             "server-error": self.server_error_journey,
+             "settings": self.settings_journey}[self.scenario]()
         finally:
             self.stop_app()
             self.server.stop()
@@ -209,6 +212,19 @@ class Journey:
         self.step("the-section-panel-jumps-to-a-section", self.jump_to_a_section)
         self.step("copy-link-puts-the-line-on-the-clipboard", self.copy_line_link)
         self.step("a-second-launch-brings-the-line-up", self.hand_over_the_link)
+
+    # The settings screen turns the interface to Arabic and the reader to
+    # presentation; a report of a line; the reset back to the tour.
+    def settings_journey(self):
+        self.step("a-tile-opens-its-book", lambda: self.open_book("Holy Week"))
+        self.step("lines-show-the-three-default-columns", self.lines_show_three_columns)
+        self.step("settings-switch-the-interface-to-arabic", self.switch_to_arabic)
+        self.step("the-reader-turns-right-to-left", self.reader_in_arabic)
+        self.step("settings-turn-presentation-mode-on", self.presentation_on)
+        self.step("space-and-the-arrows-page-the-reader", self.page_with_keys)
+        self.step("report-a-problem-hands-a-mail-over", self.report_a_problem)
+        self.step("reset-application-returns-to-the-tour", self.reset_application)
+        self.step("after-the-reset-the-library-syncs-again", self.library_after_reset)
 
     # The server goes away and the computer loses its network half-way.
     def offline_journey(self):
@@ -265,8 +281,14 @@ class Journey:
                          timeout=60)
 
     def tile_nodes(self):
-        return [tile for tile in a11y.children(self.library())
-                if a11y.role_of(tile) == a11y.ROLE["button"] and a11y.is_showing(tile)]
+        """The tiles in reading order: row by row, each from the start side. The
+        tree keeps the order in which the grid made them, which a re-sort of
+        the library (a new main language) leaves behind."""
+        tiles = [tile for tile in a11y.children(self.library())
+                 if a11y.role_of(tile) == a11y.ROLE["button"] and a11y.is_showing(tile)]
+        boxes = {id(tile): a11y.extents_of(tile) or (0, 0, 0, 0) for tile in tiles}
+        backwards = -1 if self.locale == "ar" else 1
+        return sorted(tiles, key=lambda tile: (boxes[id(tile)][1], backwards * boxes[id(tile)][0]))
 
     def tiles(self):
         return [a11y.name_of(tile) for tile in self.tile_nodes()]
@@ -449,6 +471,335 @@ class Journey:
         self.wait(f"the line {self.reported_line!r} at the top of the reader",
                   lambda: self.shown_lines() and self.shown_lines()[0][1] == self.reported_line)
 
+    # ---- settings ---------------------------------------------------------------
+
+    def open_settings_from_reader(self):
+        """The reader's Settings button shows the quick-settings panel, whose
+        More Settings opens the settings screen."""
+        settings, more = self.text["SettingsTitle"], self.text["MoreSettings"]
+        self.top_bar()
+        # The panel stays open when the settings screen returns to the reader.
+        if a11y.find(self.window(), role="button", name=more) is None:
+            self.focus_by_tab("the top bar's Settings button",
+                              lambda node: a11y.role_of(node) == a11y.ROLE["button"]
+                              and a11y.name_of(node) == settings)
+            self.key("space")
+        self.node("the quick-settings panel's More Settings", role="button", name=more)
+        self.focus_by_tab("More Settings", lambda node: a11y.role_of(node) == a11y.ROLE["button"]
+                          and a11y.name_of(node) == more)
+        self.key("space")
+        return self.settings_screen()
+
+    def settings_screen(self):
+        self.absent("the reader to give way to the settings", role="tool bar",
+                    name=self.text["ShowHideTopBar"])
+        return self.node("the settings screen's title", name=self.text["SettingsTitle"],
+                         pred=lambda node: a11y.role_of(node) != a11y.ROLE["button"]
+                         and any(a11y.role_of(parent) == a11y.ROLE["tool bar"]
+                                 for parent in a11y.ancestors(node)))
+
+    def open_settings_from_home(self):
+        self.back_to_the_library()
+        settings = self.text["SettingsTitle"]
+        self.focus_by_tab("the home screen's Settings button",
+                          lambda node: a11y.role_of(node) == a11y.ROLE["button"]
+                          and a11y.name_of(node) == settings)
+        self.key("space")
+        return self.settings_screen()
+
+    def back_home(self):
+        self.key("Escape")
+        self.library()
+
+    @staticmethod
+    def shown_choice(combo):
+        """The texts a combo box shows: its own and those of its parts."""
+        return [a11y.text_of(node) for node, _ in a11y.walk(combo)]
+
+    def switch_to_arabic(self):
+        self.open_settings_from_home()
+        self.save_tree(f"settings-{self.locale}")
+        main_language = self.text["MainLanguageLabel"]
+        # Near the end of the screen: Shift+Tab from the top is shorter.
+        chooser = self.focus_by_tab("the main-language chooser",
+                                    lambda node: a11y.role_of(node) == a11y.ROLE["combo"]
+                                    and a11y.name_of(node) == main_language, backwards=True)
+        # The arrow keys step through the languages (each one applied at once)
+        # down to Arabic.
+        arabic = "العربية"
+        for _ in range(20):
+            shown = self.shown_choice(chooser)
+            if arabic in shown:
+                break
+            self.key("Down")
+            self.wait("the chooser to show the next language",
+                      lambda: self.shown_choice(chooser) != shown, timeout=10)
+        else:
+            raise StepFailure(f"the arrow keys never reached {arabic!r}")
+        self.locale = "ar"
+        title = self.settings_screen()
+        back = self.node("the settings screen's Back button in Arabic", role="button",
+                         name=self.text["Back"])
+        self.wait("the window to turn right to left (Back right of the title)",
+                  lambda: a11y.extents_of(back)[0] > a11y.extents_of(title)[0])
+        self.node("the main-language chooser in Arabic", role="combo",
+                  name=self.text["MainLanguageLabel"])
+        self.save_tree("settings-ar")
+
+    def reader_in_arabic(self):
+        self.back_home()
+        self.wait(f"the tiles {self.RELEASED_BOOKS} in Arabic",
+                  lambda: self.tiles() == self.RELEASED_BOOKS)
+        heading = self.node("the library heading in Arabic", role="heading",
+                            name=self.text["Library"])
+        settings = self.node("the home screen's Settings button in Arabic", role="button",
+                             name=self.text["SettingsTitle"])
+        self.wait("the home screen to turn right to left (the heading right of Settings)",
+                  lambda: a11y.extents_of(heading)[0] > a11y.extents_of(settings)[0])
+        self.save_tree("home-ar")
+        # The book read so far shows its download badge once the library
+        # refreshes (F5); the reset below takes it away.
+        self.key("F5")
+        self.wait("the downloaded book's badge",
+                  lambda: a11y.find(a11y.find(self.library(), role="button",
+                                              name=self.title("Holy Week")),
+                                    role="button", name=self.text["DownloadBook"]))
+        self.open_book(self.title("Holy Week"))
+        self.wait("a line with the columns ar, cop, en from left to right",
+                  lambda: self.columns_in_view() == ["ar", "cop", "en"])
+        bar = self.top_bar()
+        back = self.node("the top bar's Back button in Arabic", scope=bar, role="button",
+                         name=self.text["Back"])
+        sections = self.node("the top bar's Sections button in Arabic", scope=bar,
+                             role="button", name=self.text["Sections"])
+        self.wait("the top bar to turn right to left (Back on the right, Sections on the left)",
+                  lambda: a11y.extents_of(back)[0] > a11y.extents_of(sections)[0])
+        self.save_tree("reader-ar")
+
+    def presentation_on(self):
+        self.open_settings_from_home()
+        on, off = self.text["PresentationOn"], self.text["PresentationOff"]
+        switch_on = self.focus_by_tab("the presentation mode's On button",
+                                      lambda node: a11y.role_of(node) == a11y.ROLE["button"]
+                                      and a11y.name_of(node) == on)
+        switch_off = self.node("the presentation mode's Off button", role="button", name=off)
+        self.wait("Off to be the current choice", lambda: a11y.is_checked(switch_off)
+                  and not a11y.is_checked(switch_on))
+        self.key("space")
+        self.wait("On to become the current choice", lambda: a11y.is_checked(switch_on)
+                  and not a11y.is_checked(switch_off))
+        self.back_home()
+        self.open_book(self.title("Holy Week"))
+
+    # ---- presentation ---------------------------------------------------------
+
+    def line_boxes(self):
+        """Every line the reader holds now, in sight or kept ready beyond the
+        window's edges: {node path: (top, bottom, name)} on the screen."""
+        page = next((node for node in a11y.ancestors(self.top_bar())
+                     if a11y.role_of(node) == a11y.ROLE["page tab"]), None)
+        boxes = {}
+        for node in a11y.children(page) if page is not None else []:
+            box = a11y.extents_of(node)
+            if a11y.role_of(node) == a11y.ROLE["button"] and box and a11y.children(node):
+                boxes[node.path] = (box[1], box[1] + box[3], a11y.name_of(node))
+        return boxes
+
+    def in_sight(self):
+        """Where the lines show: from the lower edge of the top bar's progress
+        bar to the window's lower edge."""
+        bar, window = a11y.extents_of(self.top_bar()), a11y.extents_of(self.window())
+        top = bar[1] + bar[3]
+        progress = a11y.find(self.window(), role="progress",
+                             pred=lambda node: (a11y.extents_of(node) or (0, -1))[1] == top)
+        if progress is not None:
+            top += a11y.extents_of(progress)[3]
+        return top, window[1] + window[3]
+
+    def steady_lines(self):
+        first = self.line_boxes()
+        return first if first and first == self.line_boxes() else None
+
+    @staticmethod
+    def offset(what, before, after):
+        """How far the lines moved up between two looks. They are told apart
+        by their place in the tree; a line made anew may take the place of one
+        that went, so most, not all, have to agree."""
+        moves = [before[path][0] - after[path][0] for path in before.keys() & after.keys()]
+        moved = max(set(moves), key=moves.count) if moves else 0
+        if not moves or sum(abs(move - moved) <= 1 for move in moves) < 0.8 * len(moves):
+            raise StepFailure(f"{what} did not move the lines together: {sorted(moves)}")
+        return moved
+
+    def turn_page(self, key, forward):
+        """Presses the key and checks that the lines moved together by one
+        page: no more than what is in sight, so that nothing is skipped, and at
+        least half of it."""
+        before = self.wait("the reader's lines to stand still", self.steady_lines)
+        self.key(key)
+        after = self.wait(f"{key} to turn the page {'forward' if forward else 'back'}",
+                          lambda: (lambda now: now if now and now != before else None)(
+                              self.steady_lines()), timeout=10)
+        moved = self.offset(key, before, after)
+        top, bottom = self.in_sight()
+        if (moved > 0) != forward or not (bottom - top) / 2 <= abs(moved) <= bottom - top:
+            raise StepFailure(f"{key} moved the lines by {moved} points with {bottom - top} "
+                              f"in sight (from {top} to {bottom})")
+        return after
+
+    def page_with_keys(self):
+        # The lines have the keyboard once the book opens.
+        # A page back is the distance the lines give then, which may differ
+        # from the page forward by less than a font size (14 by default).
+        start = self.wait("the reader's lines", self.steady_lines)
+        first = self.turn_page("space", forward=True)
+        self.screen.shoot(os.path.join(self.out, f"{self.steps:02d}-a-page-on.png"))
+        self.turn_page("Down", forward=True)
+        self.turn_page("Right", forward=True)
+        self.turn_page("Up", forward=False)
+        back = self.turn_page("Left", forward=False)
+        if abs(self.offset("two pages forward and two back", first, back)) > 2 * 14:
+            raise StepFailure("two pages forward and two back did not come back to the same page")
+        if abs(self.offset("the pages", start, self.turn_page("Up", forward=False))) > 3 * 14:
+            raise StepFailure("as many pages back as forward did not come back to the start")
+
+    # ---- a report ---------------------------------------------------------------
+
+    REPORT = "The second column misses a word. It should read as the first."
+
+    def report_a_problem(self):
+        # The menu key opens the menu of the first line shown; the dialog
+        # shows that line again.
+        reported = next(cells for _, name, cells in self.shown_lines() if cells)
+        self.key("Menu")
+        report = self.text["ReportProblem"]
+        self.node("the line menu's Report a Problem", role="menu item", name=report)
+        self.focus_by_tab("Report a Problem", lambda node: a11y.name_of(node) == report)
+        self.key("Return")
+        dialog = self.node("the report dialog", role="dialog", name=self.text["ReportProblem"])
+        description = self.wait("the keyboard in the description field",
+                                lambda: (lambda node: node if node is not None and a11y.name_of(node)
+                                         == self.text["Description"] else None)(
+                                    a11y.focused(self.window())))
+        self.wait(f"the dialog to show the reported line {reported}",
+                  lambda: set(reported) <= set(self.dialog_texts()))
+        self.screen.type_text(self.REPORT)
+        self.wait("the description to read as typed",
+                  lambda: a11y.text_of(description) == self.REPORT)
+        english = self.text.choice("languageNames", "en")
+        chip = self.focus_by_tab(f"the language {english!r}",
+                                 lambda node: a11y.role_of(node) == a11y.ROLE["check"]
+                                 and a11y.name_of(node) == english)
+        self.key("space")
+        self.wait(f"{english!r} to be chosen", lambda: a11y.is_checked(chip))
+        submit = self.text["Submit"]
+        self.focus_by_tab("Submit", lambda node: a11y.role_of(node) == a11y.ROLE["button"]
+                          and a11y.name_of(node) == submit)
+        self.screen.shoot(os.path.join(self.out, f"{self.steps:02d}-the-report-as-sent.png"))
+        self.key("space")
+        self.absent("the report dialog to close", role="dialog", name=self.text["ReportProblem"])
+        arguments, attachments = self.wait("the mail program to take a mail",
+                                           lambda: (self.sandbox.mails() or [None])[0])
+        self.check_mail(arguments, attachments)
+
+    def dialog_texts(self):
+        """The texts of the report dialog's labels."""
+        dialog = a11y.find(self.window(), role="dialog", name=self.text["ReportProblem"])
+        return [a11y.name_of(node) for node in a11y.find_all(dialog, role="label")] if dialog else []
+
+    def check_mail(self, arguments, attachments):
+        from urllib.parse import unquote
+        if len(arguments) != 4 or arguments[:2] != ["--utf8", "--attach"] \
+                or not arguments[3].startswith("mailto:"):
+            raise StepFailure(f"xdg-email was called with {arguments}")
+        address, _, query = arguments[3][len("mailto:"):].partition("?")
+        fields = dict(field.split("=", 1) for field in query.split("&"))
+        subject, body = unquote(fields.get("subject", "")), unquote(fields.get("body", ""))
+        expected = {
+            "recipient": (unquote(address), CONTACT_ADDRESS),
+            "subject": (subject, "[VMR Content] The second column misses a word"),
+        }
+        for what, (got, wanted) in expected.items():
+            if got != wanted:
+                raise StepFailure(f"the mail's {what} is {got!r}, not {wanted!r}")
+        t = self.text
+        wanted = [
+            r"## " + re.escape(t["Description"]) + r"\r\n\r\n" + re.escape(self.REPORT) + r"\r\n\r\n\r\n",
+            r"## " + re.escape(t["InternalDataHeader"]) + r"\r\n",
+            r"Date: " + datetime.date.today().isoformat() + r"\r\n",
+            r"Languages: english\r\n",
+            r"Book_ID: holy_week\r\n",
+            r"Line_ID: \d+\r\n", r"Section_ID: \d+\r\n", r"Section_Name: \S.*\r\n",
+            r"Version Number: (\S+)\r\n",
+            r"### Device Info ###\r\n\r\nPlatform: Linux\r\n\r\nOS and Version: \S",
+        ]
+        for pattern in wanted:
+            if not re.search(pattern, body):
+                raise StepFailure(f"the mail's body lacks {pattern!r}:\n{body}")
+        self.mailed_version = re.search(r"Version Number: (\S+)\r\n", body).group(1)
+        with open(os.path.join(self.out, "mail.txt"), "w", encoding="utf-8") as file:
+            file.write("\n".join(arguments[:3]) + f"\nTo: {address}\nSubject: {subject}\n\n{body}")
+        # The attachment: the reader as it was shown, as big as the window.
+        if len(attachments) != 1 or os.path.basename(arguments[2]) != "screenshot.png":
+            raise StepFailure(f"the mail's attachments are {attachments} (attached: {arguments[2]})")
+        with open(attachments[0], "rb") as file:
+            data = file.read()
+        if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
+            raise StepFailure(f"the attachment is no PNG: {data[:16]!r}")
+        size = (int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big"))
+        if size != self.screen.size():
+            raise StepFailure(f"the attached picture is {size}, the window {self.screen.size()}")
+        shutil.copy(attachments[0], os.path.join(self.out, f"{self.steps:02d}-the-attached-screenshot.png"))
+
+    # ---- reset ------------------------------------------------------------------
+
+    def store(self, name):
+        """A store of the program's in the sandbox's home, as the file holds it."""
+        try:
+            with open(os.path.join(self.sandbox.config, name + ".json"), encoding="utf-8") as file:
+                return json.load(file)
+        except (OSError, ValueError):
+            return None
+
+    def app_data(self):
+        return self.store("appData")
+
+    def reset_application(self):
+        data = self.app_data()
+        identifier = (data or {}).get("baseHash")
+        if not identifier or not re.fullmatch(r"[0-9a-f]{32}", identifier):
+            raise StepFailure(f"the app data holds no installation identifier: {data}")
+        self.open_settings_from_reader()
+        reset = self.text["ResetApplication"]
+        # Shift+Tab from the top is shorter.
+        self.focus_by_tab("Reset Application", lambda node: a11y.role_of(node) == a11y.ROLE["button"]
+                          and a11y.name_of(node) == reset, backwards=True)
+        # The version line, just below the window's edge (a screen reader reads
+        # it there), is the one the report carried.
+        self.wait(f"the version line {self.mailed_version}",
+                  lambda: a11y.find(self.window(), role="label", name=self.mailed_version,
+                                    showing_only=False))
+        self.key("space")
+        self.node("the reset question", name=self.text["ResetApplicationConfirm"])
+        self.screen.shoot(os.path.join(self.out, f"{self.steps:02d}-the-reset-question.png"))
+        confirm = self.text["Reset"]
+        self.focus_by_tab("the Reset button", lambda node: a11y.role_of(node) == a11y.ROLE["button"]
+                          and a11y.name_of(node) == confirm)
+        self.key("space")
+        # The interface keeps its language until the next start.
+        self.node("the tour's first page", role="heading", name=self.text["FeatureLanguageTitle"])
+        self.node("the tour's Skip button", role="button", name=self.text["Skip"])
+        self.wait(f"the app data to keep only the installation identifier {identifier}",
+                  lambda: self.app_data() == {"baseHash": identifier})
+        self.wait("the preferences to be gone", lambda: self.store("preferences") == {})
+
+    def library_after_reset(self):
+        self.skip_tour()
+        self.home_shows_the_library()
+        self.wait("no tile to show a downloaded book's badge",
+                  lambda: not any(a11y.find(tile, role="button", name=self.text["DownloadBook"])
+                                  for tile in self.tile_nodes()))
+
     # ---- without the server ---------------------------------------------------
 
     CONTAINER = (0xFF, 0xDB, 0xD0)  # the light theme's container colour: a tile that opens
@@ -567,7 +918,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", required=True, help="the build folder (velmora and the fixture server)")
     parser.add_argument("--out", required=True, help="folder for the pictures, trees and logs")
-    parser.add_argument("--scenario", default="online", choices=["online", "offline", "server-error"])
+    parser.add_argument("--scenario", default="online", choices=["online", "offline", "server-error", "settings"])
     args = parser.parse_args()
     if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         print("journey: run under xvfb-run and dbus-run-session", file=sys.stderr)

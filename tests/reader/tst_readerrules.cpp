@@ -308,28 +308,38 @@ private slots:
         QTest::addColumn<qreal>("trailing");
         QTest::addColumn<qreal>("height");
         QTest::addColumn<qreal>("font");
+        QTest::addColumn<qreal>("covered");
         QTest::addColumn<qreal>("distance");
-        QTest::newRow("F 14, H 700, edges 0 and 1") << 0.0 << 1.0 << 700.0 << 14.0 << 686.0;
+        QTest::newRow("F 14, H 700, edges 0 and 1") << 0.0 << 1.0 << 700.0 << 14.0 << 0.0 << 686.0;
         // (0.25 + 0.75) × 700 = 700, modulo 16 = 12: 700 − (16 + 12).
-        QTest::newRow("a remainder") << 0.25 << 0.75 << 700.0 << 16.0 << 672.0;
+        QTest::newRow("a remainder") << 0.25 << 0.75 << 700.0 << 16.0 << 0.0 << 672.0;
         // (−0.05 + 1) × 700 = 665, modulo 14 = 7: 700 − 21.
-        QTest::newRow("a negative leading edge") << -0.05 << 1.0 << 700.0 << 14.0 << 679.0;
+        QTest::newRow("a negative leading edge") << -0.05 << 1.0 << 700.0 << 14.0 << 0.0 << 679.0;
         // (−0.625 + 0.3125) × 640 = −200, modulo 16 taken in [0, 16) is 8: 640 − 24.
-        QTest::newRow("a negative sum") << -0.625 << 0.3125 << 640.0 << 16.0 << 616.0;
+        QTest::newRow("a negative sum") << -0.625 << 0.3125 << 640.0 << 16.0 << 0.0 << 616.0;
         // (−0.5 + 0.2) × 700 = −210 − 5 → r = 9 (never negative).
-        QTest::newRow("a negative remainder") << -0.5 << (0.2 - 5.0 / 700.0) << 700.0 << 14.0 << 677.0;
-        QTest::newRow("F 800 moves half the view") << 0.0 << 1.0 << 700.0 << 800.0 << 350.0;
-        QTest::newRow("below one font size") << 0.0 << 1.0 << 100.0 << 60.0 << 50.0;
-        QTest::newRow("no view") << 0.0 << 1.0 << 0.0 << 14.0 << 0.0;
+        QTest::newRow("a negative remainder") << -0.5 << (0.2 - 5.0 / 700.0) << 700.0 << 14.0 << 0.0 << 677.0;
+        QTest::newRow("F 800 moves half the view") << 0.0 << 1.0 << 700.0 << 800.0 << 0.0 << 350.0;
+        QTest::newRow("below one font size") << 0.0 << 1.0 << 100.0 << 60.0 << 0.0 << 50.0;
+        QTest::newRow("no view") << 0.0 << 1.0 << 0.0 << 14.0 << 0.0 << 0.0;
+        // The shown top bar covers 62: 638 are in sight; r still comes from the
+        // whole height (0).
+        QTest::newRow("a bar over the top") << 0.0 << 1.0 << 700.0 << 14.0 << 62.0 << 624.0;
+        // 665 modulo 14 = 7 as above: 690 in sight − 21.
+        QTest::newRow("the hidden bar's strip") << -0.05 << 1.0 << 700.0 << 14.0 << 10.0 << 669.0;
+        QTest::newRow("F 800 moves half of what is in sight")
+            << 0.0 << 1.0 << 700.0 << 800.0 << 100.0 << 300.0;
+        QTest::newRow("all covered") << 0.0 << 1.0 << 700.0 << 14.0 << 800.0 << 0.0;
     }
     void pageDistances() {
         QFETCH(qreal, leading);
         QFETCH(qreal, trailing);
         QFETCH(qreal, height);
         QFETCH(qreal, font);
+        QFETCH(qreal, covered);
         QFETCH(qreal, distance);
-        QVERIFY2(qAbs(pageDistance(leading, trailing, height, font) - distance) < 1e-9,
-                 qPrintable(QString::number(pageDistance(leading, trailing, height, font))));
+        const qreal got = pageDistance(leading, trailing, height, font, covered);
+        QVERIFY2(qAbs(got - distance) < 1e-9, qPrintable(QString::number(got)));
     }
 
     void dragOpensThePanel_data() {

@@ -76,7 +76,8 @@ TestCase {
         return findChild(reader, "readerTopBar");
     }
 
-    // The distance of one page from the positions the list reports now.
+    // The distance of one page from the positions the list reports now: what
+    // is in sight below the top bar, less one font size and the remainder.
     function pageDistance(reader) {
         const positions = reader.screenState.lineList;
         const height = lineList(reader).height;
@@ -84,7 +85,7 @@ TestCase {
         let r = ((positions.firstLeading + positions.lastTrailing) * height) % font;
         if (r < 0)
             r += font;
-        return height - (font + r);
+        return height - positions.coveredTop - (font + r);
     }
 
     function test_opensAtTheRouteSectionBelowTheBar() {
@@ -211,8 +212,10 @@ TestCase {
         const distance = pageDistance(reader);
         mouseWheel(list, 500, 300, 0, -120);
         fuzzyCompare(list.contentY - start, distance, 1);
+        // Back by the page the lines now give, no higher than the top.
+        const back = pageDistance(reader);
         mouseWheel(list, 500, 300, 0, 120);
-        fuzzyCompare(list.contentY, start, 1);
+        fuzzyCompare(list.contentY, Math.max(start, start + distance - back), 1);
     }
 
     function test_theSectionPanelJumpsToASection() {
