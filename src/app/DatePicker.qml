@@ -21,6 +21,8 @@ FrameDialog {
     modal: true
     focus: true
     padding: 12
+    // Names the dialog for screen readers; the header below is the picker's own.
+    title: L10n.catalog.texts.pickDate
     // A popup sits in the window's overlay, outside the frame that mirrors its
     // items, and passes no mirroring on: its items take it themselves.
     Material.accent: AppRoot.colors.primary
@@ -130,6 +132,12 @@ FrameDialog {
                     text: dayText
                     Accessible.name: accessibleName
                     Accessible.selected: selected
+                    // The grid keeps the keyboard; the selected day is the one a
+                    // screen reader announces. The days of the months around,
+                    // drawn transparent, are not read.
+                    Accessible.focusable: true
+                    Accessible.focused: selected && grid.activeFocus
+                    Accessible.ignored: !inMonth
                     onClicked: days.select(index)
 
                     background: Rectangle {
@@ -139,6 +147,8 @@ FrameDialog {
                         border.color: cell.selected && grid.activeFocus ? cell.Material.foreground : cell.today ? cell.Material.accent : "transparent"
                     }
                     contentItem: Label {
+                        // Read once, as the day's name.
+                        Accessible.ignored: true
                         text: cell.text
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter

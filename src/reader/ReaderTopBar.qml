@@ -99,6 +99,6 @@ FocusScope {
         anchors.right: parent.right
         height: 6
         value: ReaderController.readingProgressValue
-        Accessible.name: L10n.catalog.text(Message.ReadingProgress)
+        Accessible.name: L10n.catalog.texts.readingProgress
     }
 }

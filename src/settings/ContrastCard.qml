@@ -8,6 +8,7 @@ import Velmora.Settings
 // The contrast card: light, dark and custom colours; the current one highlighted.
 SettingsCard {
     id: card
+    Accessible.name: L10n.catalog.texts.contrast
 
     ColumnLayout {
         anchors.fill: parent

@@ -9,6 +9,7 @@ import Velmora.Settings
 // Holding decrease or increase repeats its step every 200 ms.
 SettingsCard {
     id: card
+    Accessible.name: L10n.catalog.texts.fontSizeLabel
 
     FontSizeControl {
         id: control

@@ -53,6 +53,9 @@ ColumnLayout {
                 required property int choiceIndex
 
                 objectName: "languageBox" + box.index
+                // Named by its language, which tells its buttons apart.
+                Accessible.role: Accessible.Grouping
+                Accessible.name: box.nativeName
                 radius: 8
                 color: columns.boxColor
                 width: boxRow.implicitWidth + 8

@@ -8,6 +8,7 @@ import Velmora.Settings
 // The presentation-mode card: off and on; the current one highlighted.
 SettingsCard {
     id: card
+    Accessible.name: L10n.catalog.texts.presentationModeLabel
 
     ColumnLayout {
         anchors.fill: parent

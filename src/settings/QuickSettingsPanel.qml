@@ -19,7 +19,7 @@ Pane {
 
     padding: 8
     Accessible.role: Accessible.Pane
-    Accessible.name: L10n.catalog.text(Message.QuickSettings)
+    Accessible.name: L10n.catalog.texts.quickSettings
     background: Rectangle {
         color: panel.surfaceColor
     }

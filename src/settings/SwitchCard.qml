@@ -26,6 +26,8 @@ SettingsCard {
             textFormat: Text.PlainText
             font: card.titleFont
             wrapMode: Text.Wrap
+            // Read once, as the switch's name.
+            Accessible.ignored: true
         }
         Switch {
             id: toggle

@@ -8,6 +8,7 @@ import Velmora.Settings
 // The theme card: light, dark and the system's theme; the current one highlighted.
 SettingsCard {
     id: card
+    Accessible.name: L10n.catalog.texts.themeOverride
 
     ColumnLayout {
         anchors.fill: parent

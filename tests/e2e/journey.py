@@ -577,7 +577,9 @@ class Journey:
         self.save_tree("reader-ar")
 
     def presentation_on(self):
-        self.open_settings_from_home()
+        # This time from the reader, as a presenter would: its Settings button,
+        # the quick-settings panel's More Settings, and Escape back to the book.
+        self.open_settings_from_reader()
         on, off = self.text["PresentationOn"], self.text["PresentationOff"]
         switch_on = self.focus_by_tab("the presentation mode's On button",
                                       lambda node: a11y.role_of(node) == a11y.ROLE["button"]
@@ -588,8 +590,10 @@ class Journey:
         self.key("space")
         self.wait("On to become the current choice", lambda: a11y.is_checked(switch_on)
                   and not a11y.is_checked(switch_off))
-        self.back_home()
-        self.open_book(self.title("Holy Week"))
+        self.key("Escape")
+        self.top_bar()
+        self.absent("the quick-settings panel to be closed", role="button",
+                    name=self.text["MoreSettings"])
 
     # ---- presentation ---------------------------------------------------------
 
@@ -648,7 +652,7 @@ class Journey:
         return after
 
     def page_with_keys(self):
-        # The lines have the keyboard once the book opens.
+        # The lines have the keyboard again once the settings screen closes.
         # A page back is the distance the lines give then, which may differ
         # from the page forward by less than a font size (14 by default).
         start = self.wait("the reader's lines", self.steady_lines)

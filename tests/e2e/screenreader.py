@@ -68,6 +68,7 @@ class ScreenReaderAudit(Journey):
     def faults_of(self, root):
         """What a screen reader user would stumble on in the tree under root."""
         faults = []
+        heard = {}
         for node, _ in a11y.walk(root):
             role = a11y.role_of(node)
             name = a11y.name_of(node)
@@ -97,6 +98,15 @@ class ScreenReaderAudit(Journey):
                 faults.append(f"a message key for a name: {line}")
             if self.locale == "ar" and name in self.english_only:
                 faults.append(f"English in the Arabic interface: {line}")
+            # Controls of the same name ("Dark" of the contrast and of the theme,
+            # "Move earlier" of every column) are told apart by their groups.
+            if role in NAMED_ROLES - {R.HEADING} and name in self.text._texts.values():
+                group = next((a11y.name_of(up) for up in a11y.ancestors(node)
+                              if a11y.name_of(up) and a11y.role_of(up) != R.FRAME), "")
+                heard.setdefault((group, name), []).append(line)
+        for (group, name), lines in heard.items():
+            if len(lines) > 1:
+                faults.append(f"{len(lines)} controls named {name!r} in {group!r}, nothing tells them apart")
         return faults
 
     @staticmethod
@@ -194,6 +204,7 @@ class ScreenReaderAudit(Journey):
             self.server.start()
             self.step("tour-en", self.tour)
             self.step("home-en", self.home)
+            self.step("date-picker-en", self.date_picker)
             self.reader_steps()
             self.step("settings-en", self.settings)
             self.settings_dialog_steps()
@@ -201,6 +212,7 @@ class ScreenReaderAudit(Journey):
             self.step("settings-ar", self.settings)
             self.settings_dialog_steps()
             self.step("home-ar", self.home_again)
+            self.step("date-picker-ar", self.date_picker)
             self.reader_steps()
         finally:
             self.stop_app()
@@ -247,6 +259,20 @@ class ScreenReaderAudit(Journey):
             if wanted not in names:
                 self.fault(f"Tab in the library never reached {wanted!r}: {names}")
 
+    def date_picker(self):
+        self.activate(self.text["PickDate"])
+        dialog = self.named("PickDate", role="dialog")
+        self.wait("the selected day to be the one a screen reader hears",
+                  lambda: (lambda now: now is not None and a11y.has_state(now, Atspi.StateType.SELECTED))(
+                      a11y.focused(self.window())))
+        before = a11y.name_of(a11y.focused(self.window()))
+        # A day later with the arrow key (the left one in a right-to-left month).
+        self.key("Right" if self.locale == "en" else "Left")
+        self.wait("the arrow key to move the day heard",
+                  lambda: a11y.name_of(a11y.focused(self.window()) or dialog) not in ("", before))
+        self.audit(f"date-picker-{self.locale}", dialog)
+        self.escape_closes("the date picker", self.library, role="dialog", name=self.text["PickDate"])
+
     def home_again(self):
         self.back_to_the_library()
         self.home()
@@ -281,6 +307,17 @@ class ScreenReaderAudit(Journey):
         for message in ("MoreSettings", "IncreaseFontSize", "DarkMode"):
             if self.text[message] not in names:
                 self.fault(f"Tab never reached the quick settings' {self.text[message]!r}")
+        # The chosen contrast is heard as checked, and moves with a choice; the
+        # reader is pictured in both contrasts.
+        for message in ("LightMode", "DarkMode"):
+            button = self.focus_by_tab(repr(self.text[message]), lambda node: a11y.name_of(node) == self.text[message]
+                                       and self.text["QuickSettings"] in map(a11y.name_of, a11y.ancestors(node)))
+            self.key("space")
+            self.wait(f"{self.text[message]!r} to be heard as checked", lambda: a11y.is_checked(button))
+            other = "DarkMode" if message == "LightMode" else "LightMode"
+            self.wait(f"{self.text[other]!r} to be heard as not checked", lambda: not a11y.is_checked(
+                a11y.find(panel, role="button", name=self.text[other])))
+            self.screen.shoot(os.path.join(self.out, f"screen-reader-{message}-{self.locale}.png"))
         self.escape_closes("the quick settings", self.top_bar, role="panel",
                            name=self.text["QuickSettings"])
 
@@ -324,6 +361,9 @@ class ScreenReaderAudit(Journey):
                         "MainLanguageLabel", "ResetApplication"):
             if self.text[message] not in names:
                 self.fault(f"Tab on the settings screen never reached {self.text[message]!r}: {names}")
+        # The screen scrolls to the focused control: the lower half as well.
+        self.focus_by_tab("Reset Application", lambda node: a11y.name_of(node) == self.text["ResetApplication"])
+        self.audit(f"settings-lower-{self.locale}")
 
     def role_appearance(self):
         self.activate(self.text["RoleVisibilityAndColors"])

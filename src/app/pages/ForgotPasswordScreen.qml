@@ -10,7 +10,7 @@ import Velmora.L10n
 Page {
     id: page
     objectName: "ForgotPasswordScreen"
-    Accessible.name: L10n.catalog.text(Message.ForgotPassword)
+    Accessible.name: L10n.catalog.texts.forgotPassword
 
     property string location
     property var parameters

@@ -16,7 +16,7 @@ import Velmora.Sync
 Page {
     id: page
     objectName: "HomeScreen"
-    Accessible.name: L10n.catalog.text(Message.Library)
+    Accessible.name: L10n.catalog.texts.library
 
     property string location
     property var parameters
@@ -41,7 +41,7 @@ Page {
 
     header: ToolBar {
         Material.foreground: AppRoot.colors.onPrimary
-        Accessible.name: L10n.catalog.text(Message.AppTitle)
+        Accessible.name: L10n.catalog.texts.appTitle
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 16

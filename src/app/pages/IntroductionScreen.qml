@@ -13,7 +13,7 @@ import Velmora.Settings
 Page {
     id: page
     objectName: "IntroductionScreen"
-    Accessible.name: L10n.catalog.text(Message.AppTitle)
+    Accessible.name: L10n.catalog.texts.appTitle
 
     property string location
     property var parameters

@@ -15,7 +15,7 @@ import Velmora.Sync
 Page {
     id: page
     objectName: "SettingsScreen"
-    Accessible.name: L10n.catalog.text(Message.SettingsTitle)
+    Accessible.name: L10n.catalog.texts.settingsTitle
 
     property string location
     property var parameters

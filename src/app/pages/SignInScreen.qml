@@ -10,7 +10,7 @@ import Velmora.L10n
 Page {
     id: page
     objectName: "SignInScreen"
-    Accessible.name: L10n.catalog.text(Message.SignInLabel)
+    Accessible.name: L10n.catalog.texts.signInLabel
 
     property string location
     property var parameters

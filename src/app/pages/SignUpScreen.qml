@@ -10,7 +10,7 @@ import Velmora.L10n
 Page {
     id: page
     objectName: "SignUpScreen"
-    Accessible.name: L10n.catalog.text(Message.CreateAccountLabel)
+    Accessible.name: L10n.catalog.texts.createAccountLabel
 
     property string location
     property var parameters

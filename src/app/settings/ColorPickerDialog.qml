@@ -26,7 +26,7 @@ FrameDialog {
     padding: 16
     // The title names the dialog for screen readers (Qt 6.4 takes no Accessible
     // properties on a popup); the style's header, which would draw it, is left out.
-    title: L10n.catalog.text(Message.SelectColor)
+    title: L10n.catalog.texts.selectColor
     header: null
 
     onAboutToShow: picker.color = dialog.startColor

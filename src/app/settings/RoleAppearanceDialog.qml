@@ -24,7 +24,7 @@ FrameDialog {
     padding: 16
     // The title names the dialog for screen readers (Qt 6.4 takes no Accessible
     // properties on a popup); the style's header, which would draw it, is left out.
-    title: L10n.catalog.text(Message.RoleVisibilityAndColors)
+    title: L10n.catalog.texts.roleVisibilityAndColors
     header: null
 
     RoleAppearanceModel {
