@@ -16,7 +16,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <cmath>
 
 HomeScreenState::HomeScreenState(QObject *parent) : HomeScreenState(nullptr, parent) {}
 
@@ -225,8 +224,7 @@ void HomeScreenState::updateSync() {
         return;
     const bool running = m_sync->running();
     QString text = syncStatusText(m_sync->status(), localizationsOf());
-    // A page count the server got wrong must not push the bar past its ends.
-    const double progress = std::isnan(m_sync->progress()) ? 0.0 : std::clamp(m_sync->progress(), 0.0, 1.0);
+    const double progress = m_sync->progress();
     if (running == m_syncRunning && text == m_syncText && progress == m_syncProgress)
         return;
     m_syncRunning = running;

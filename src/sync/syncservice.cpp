@@ -22,6 +22,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -79,7 +80,7 @@ QFuture<ReadPage> readPage(SyncAnswerBytes bytes, qint64 asked, bool first, QSet
 double progressOf(qint64 page, qint64 pages) {
     if (pages <= 0)
         return 1.0;
-    return std::clamp(double(page) / double(pages), 0.0, 1.0);
+    return double(page) / double(pages);
 }
 
 QString errorTextOf(const std::exception_ptr &error) {
@@ -131,6 +132,9 @@ void SyncService::setRunning(bool running) {
 }
 
 void SyncService::setProgress(double progress) {
+    // What every bar shows: a page count the server got wrong must not push a
+    // bar past its ends.
+    progress = std::isnan(progress) ? 0.0 : std::clamp(progress, 0.0, 1.0);
     if (m_progress == progress)
         return;
     m_progress = progress;

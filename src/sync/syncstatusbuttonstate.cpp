@@ -5,9 +5,6 @@
 #include "l10n/localizations.h"
 #include "sync/syncservice.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 // A display hint only: which form the button takes.
@@ -36,7 +33,7 @@ void SyncStatusButtonState::update() {
         form = privileged() ? Icon : Hidden;
     else if (m_sync->running())
         form = Progress;
-    const double progress = std::isnan(m_sync->progress()) ? 0.0 : std::clamp(m_sync->progress(), 0.0, 1.0);
+    const double progress = m_sync->progress();
     QString countText = localizationsOf().LocalizedUpdateCount(count);
     if (form == m_form && progress == m_progress && count == m_count && countText == m_countText)
         return;
